@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorna {
 
@@ -14,5 +15,8 @@ constexpr char ToLower(char c) {
 }
 std::string ToLower(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+// The pieces of `text` between any of the `separators`, without the empty ones.
+std::vector<std::string> Split(std::string_view text, std::string_view separators);
 
 } // namespace vorna
