@@ -1,0 +1,29 @@
+#pragma once
+
+// Instruments for rendered sound.
+
+#include "common/types.h"
+
+#include <span>
+#include <vector>
+
+namespace vorna::test {
+
+using Samples = std::vector<s16>;
+
+Samples Left(std::span<const StereoFrame> frames);
+Samples Right(std::span<const StereoFrame> frames);
+
+// In Hz, from the times at which the wave rises through its mean. 0 when it does so less than twice.
+double PitchOf(std::span<const s16> samples, int rate = 44'100);
+
+// The root mean square, without any constant offset.
+double RmsOf(std::span<const s16> samples);
+
+// How much louder the one is than the other.
+double DecibelsOver(std::span<const s16> samples, std::span<const s16> reference);
+
+// The largest magnitude.
+int PeakOf(std::span<const s16> samples);
+
+} // namespace vorna::test
