@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QDialog>
+
+namespace vorna {
+
+class CAboutDialog final : public QDialog {
+public:
+    explicit CAboutDialog(QWidget* parent);
+};
+
+} // namespace vorna
