@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+namespace vorna {
+
+// A small window that floats beside the frame, its parent. It starts hidden, and showing it leaves the keyboard focus
+// where it is.
+class CToolWindow : public QWidget {
+protected:
+    CToolWindow(const QString& title, QWidget* parent);
+};
+
+// A tool window that is a stack of strips for the loaded board, and just large enough for them. Only the view shows and
+// hides it.
+class CStripWindow : public CToolWindow {
+public:
+    // Removes the strips, which are all that knows the host, and hides the window.
+    void Detach();
+
+    // Without a host the window stays hidden.
+    void ShowAll(bool show) { setVisible(show && m_bAttached); }
+
+protected:
+    CStripWindow(const QString& title, QWidget* parent);
+
+    // Takes these strips in place of the old ones; the window counts as attached.
+    void SetStrips(const std::vector<QWidget*>& strips);
+
+private:
+    void closeEvent(QCloseEvent* event) override;
+    void DestroyStrips();
+
+    bool m_bAttached = false;
+};
+
+} // namespace vorna
