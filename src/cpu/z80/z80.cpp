@@ -112,7 +112,7 @@ u16 Pop() {
 
 // The address of (HL), (IX+d) or (IY+d).
 template <Pair hl>
-u16 OperandAddress() {
+[[gnu::always_inline]] inline u16 OperandAddress() {
     if constexpr (hl == kHL)
         return cpu.hl;
     const s8 displacement = Z80_FetchByte();
@@ -174,7 +174,7 @@ void JumpIf(bool taken) {
     cpu.pc = taken ? ReadWordHighFirst(cpu.pc) : cpu.pc + 2;
 }
 
-void Branch() {
+[[gnu::always_inline]] inline void Branch() {
     const s8 displacement = Z80_FetchByte();
     cpu.pc += displacement;
 }

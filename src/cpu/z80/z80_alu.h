@@ -22,10 +22,17 @@ constexpr std::array<u8, 256> MakeFlagTable(u8 evenParityFlag) {
 inline constexpr auto Z80_FlagsSZ = MakeFlagTable(0);
 inline constexpr auto Z80_FlagsSZP = MakeFlagTable(kPV);
 
-// H, V and C of a sum or difference. Bit n of `carries` is the carry or borrow into bit n of its top byte, and an
+// H, V and C of a sum or difference. Bit n of the index is the carry or borrow into bit n of its top byte, and an
 // overflow is a carry into the sign bit that differs from the carry out of it.
-constexpr u8 CarryFlags(int carries) {
-    return (carries & kH) | ((carries >> 5 ^ carries >> 6) & kPV) | (carries >> 8 & kC);
+inline constexpr auto kCarryFlags = [] {
+    std::array<u8, 512> flags{};
+    for (int carries = 0; carries < std::ssize(flags); ++carries)
+        flags[carries] = (carries & kH) | (Bit(carries, 7) != Bit(carries, 8) ? kPV : 0) | Bit(carries, 8);
+    return flags;
+}();
+
+constexpr u8 CarryFlags(unsigned carries) {
+    return kCarryFlags[carries % kCarryFlags.size()];
 }
 
 constexpr u8 Add(u8& f, u8 a, u8 b, int carry = 0) {
