@@ -13,9 +13,11 @@ class CMemoryBus;
 
 // A save area for the registers of any core. A new one is the state in which every register is 0.
 class CpuContext {
+    static constexpr size_t kSize = 192; // the I8039 brings 128 bytes of RAM along
+
 public:
     template <typename State>
-    static constexpr bool kFits = std::is_trivially_copyable_v<State> && sizeof(State) <= 128;
+    static constexpr bool kFits = std::is_trivially_copyable_v<State> && sizeof(State) <= kSize;
 
     template <typename State>
     void Store(const State& state) {
@@ -32,7 +34,7 @@ public:
     }
 
 private:
-    alignas(16) std::array<std::byte, 128> m_bytes{};
+    alignas(16) std::array<std::byte, kSize> m_bytes{};
 };
 
 struct Disassembly {

@@ -28,4 +28,19 @@ constexpr CpuCore WithStateEntries(CpuCore core) {
     return core;
 }
 
+// The two text entries, from functions of a state record. A CPU that was never reset has no bus and shows nothing.
+template <auto& live, RegisterDump (*dump)(const std::remove_reference_t<decltype(live)>&)>
+RegisterDump DumpEntry() {
+    if (!live.bus)
+        return {};
+    return dump(live);
+}
+
+template <auto& live, Disassembly (*disassemble)(CMemoryBus&, u16)>
+Disassembly DisassembleEntry(int address) {
+    if (!live.bus)
+        return {};
+    return disassemble(*live.bus, static_cast<u16>(address));
+}
+
 } // namespace vorna

@@ -1,0 +1,118 @@
+#include "cpu/cpu_rig.h"
+#include "cpu/i8039/i8039.h"
+#include "cpu/m6502/m6502.h"
+#include "cpu/m6800/m6800.h"
+#include "cpu/m6809/m6809.h"
+#include "cpu/z80/z80.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace vorna::test {
+namespace {
+
+struct CoreRow {
+    const char* name;
+    const CpuCore& core;
+    AddressSpace space = AddressSpace::Narrow;
+
+    friend void PrintTo(const CoreRow& row, std::ostream* out) { *out << row.name; }
+};
+
+const CoreRow kCores[] = {
+    {"Z80", kZ80Core}, {"M6809", kM6809Core}, {"M6800", kM6800Core}, {"M6502", kM6502Core}, {"I8039", kI8039Core},
+};
+
+class EveryCore : public testing::TestWithParam<CoreRow> {
+protected:
+    static void FillWithNoise(CCpuRig& rig, int seed) {
+        std::mt19937 random(seed);
+        std::ranges::generate(rig.map.memory, random);
+    }
+
+    // Runs slices with requests on all lines between them, and a reset now and then to get out of a loop.
+    static void RunWild(CCpuRig& rig, int slices) {
+        const CpuCore& core = rig.core;
+        const int codes[] = {core.irqCode, core.secondCode, core.thirdCode, core.nmiCode};
+        std::mt19937 random;
+        for (int slice = 0; slice < slices; ++slice) {
+            if (slice % 500 == 0)
+                rig.Reset();
+            if (random() % 8 == 0)
+                core.setIrqLine(codes[random() % 4]);
+            core.execute(random() % 200);
+        }
+    }
+};
+
+TEST_P(EveryCore, ReturnsFromNoiseAndListsIt) {
+    CCpuRig rig(GetParam().core, GetParam().space);
+    for (int seed = 0; seed < 8; ++seed) {
+        FillWithNoise(rig, seed);
+        RunWild(rig, 2000);
+
+        const RegisterDump dump = rig.core.dumpRegisters();
+        EXPECT_FALSE(dump.lines[0].empty());
+        EXPECT_TRUE(InRange(dump.nextAddress, 0, 0xFFFF));
+        for (int address = -500; address < 500; ++address) {
+            const Disassembly line = rig.core.disassemble(address);
+            ASSERT_TRUE(InRange(line.length, 1, 7)) << line.text;
+            ASSERT_EQ(line.text, rig.core.disassemble(address + 0x10000).text);
+        }
+    }
+}
+
+TEST_P(EveryCore, ReturnsFromMemoryFullOfAnyOneByte) {
+    CCpuRig rig(GetParam().core, GetParam().space);
+    for (int byte = 0; byte < 0x100; ++byte) {
+        std::ranges::fill(rig.map.memory, byte);
+        rig.Reset();
+        EXPECT_LT(rig.core.execute(500), 1'000'000) << byte;
+    }
+}
+
+// This is what the host does when a board interrupts its other CPU from a memory or port handler.
+TEST_P(EveryCore, DoesNotNoticeAContextSwapInsideAnAccess) {
+    const CpuCore& core = GetParam().core;
+    const auto trafficWith = [&](std::function<void()> onAccess) {
+        CCpuRig rig(core, GetParam().space);
+        FillWithNoise(rig, 1);
+        rig.map.regions.back().readKind = rig.map.regions.back().writeKind = REGION_BOARD;
+        rig.bus.Build();
+        rig.onAccess = onAccess;
+        RunWild(rig, 1000);
+        return std::array{rig.reads, rig.writes, rig.portWrites};
+    };
+
+    CCpuRig other(core, GetParam().space);
+    other.Reset();
+    CpuContext otherContext;
+    core.getContext(otherContext);
+    const auto interruptTheOther = [&] {
+        CpuContext running;
+        core.getContext(running);
+        core.setContext(otherContext);
+        core.setIrqLine(core.irqCode);
+        core.setContext(running);
+    };
+    EXPECT_TRUE(trafficWith(interruptTheOther) == trafficWith([] {}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cpu, EveryCore, testing::ValuesIn(kCores), testing::PrintToStringParamName());
+
+TEST(ZeroCostGuard, LetsSixtyFourInARowGoFreeInEachCall) {
+    constexpr u8 kFree = 0x00, kNop = 0x01; // of the M6800
+    CCpuRig rig(kM6800Core);
+    std::ranges::fill(rig.map.memory, kFree);
+    rig.At(50) = kNop;
+    rig.Reset();
+
+    EXPECT_EQ(rig.core.execute(2 + 10), 2 + 10);
+    EXPECT_EQ(rig.Get<M6800State>().pc, 51 + 64 + 10);
+    EXPECT_EQ(rig.core.execute(1), 1);
+    EXPECT_EQ(rig.Get<M6800State>().pc, 125 + 64 + 1);
+}
+
+} // namespace
+} // namespace vorna::test
