@@ -37,6 +37,7 @@ private:
     void FollowChoice(QComboBox* combo, int& code);
 
     void FillList();
+    void ShowRows();
     void SelectLastTitle();
     void OnColumnClick(int column);
     void SaveList(const QString& defaultName, std::string (*formatLine)(const TitleRecord&));

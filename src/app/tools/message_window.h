@@ -59,6 +59,7 @@ private:
     void Append(std::string_view text, bool show, std::optional<PlayRequest> request);
 
     QListWidget* m_pList = nullptr;
+    bool m_bScrollToEnd = false; // at the next tick: once for a whole burst of lines
     const std::thread::id m_ownThread = std::this_thread::get_id();
     std::mutex m_postedLock; // held only to add to the queue or to take it over
     std::deque<PostedLine> m_posted;

@@ -2,7 +2,11 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
+
+class QBoxLayout;
+class QLineEdit;
 
 namespace vorna {
 
@@ -35,5 +39,14 @@ private:
 
     bool m_bAttached = false;
 };
+
+// What strips are made of: a tight row, and read-only fields with room for the `widest` text of their column.
+QBoxLayout* CreateStripRow(QWidget* strip);
+QLineEdit* CreateStripField(const QString& text, const QString& widest);
+
+// Of some records with a `name`; there is at least one.
+QString LongestName(const auto& records) {
+    return std::ranges::max_element(records, {}, [](const auto& record) { return record.name.size(); })->name;
+}
 
 } // namespace vorna
