@@ -1,4 +1,5 @@
 #include "cpu/cpu_rig.h"
+#include "cpu/h6280/h6280.h"
 #include "cpu/i8039/i8039.h"
 #include "cpu/m6502/m6502.h"
 #include "cpu/m6800/m6800.h"
@@ -21,7 +22,8 @@ struct CoreRow {
 };
 
 const CoreRow kCores[] = {
-    {"Z80", kZ80Core}, {"M6809", kM6809Core}, {"M6800", kM6800Core}, {"M6502", kM6502Core}, {"I8039", kI8039Core},
+    {"Z80", kZ80Core},     {"M6809", kM6809Core}, {"M6800", kM6800Core},
+    {"M6502", kM6502Core}, {"I8039", kI8039Core}, {"H6280", kH6280Core, AddressSpace::Wide},
 };
 
 class EveryCore : public testing::TestWithParam<CoreRow> {
