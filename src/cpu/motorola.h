@@ -155,8 +155,9 @@ constexpr u8 DecimalAdjust(u8& cc, u8 a) {
 template <int column>
 constexpr bool BranchTaken(u8 cc) {
     const bool less = Bit(cc, 3) != Bit(cc, 1);
-    bool holds = false; // BRN
+    bool holds = false;
     switch (column | 1) {
+    case 0x1: break;                             // BRN
     case 0x3: holds = cc & (CC_C | CC_Z); break; // BLS
     case 0x5: holds = cc & CC_C; break;          // BCS
     case 0x7: holds = cc & CC_Z; break;          // BEQ

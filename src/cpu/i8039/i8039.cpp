@@ -227,12 +227,13 @@ void StartCounter() {
 // Returns the cycles that the instruction took. An opcode without an instruction does nothing.
 template <int opcode>
 [[gnu::flatten]] int Step() {
-    constexpr Form form = FormOf(opcode);
+    constexpr int form = FormOf(opcode).opcode;
+    constexpr int price = FormOf(opcode).cycles;
     constexpr int port = PortOf(opcode);
 
-    const int cycles = budget.Charge(form.cycles);
+    const int cycles = budget.Charge(price);
     // clang-format off
-    switch (form.opcode) {
+    switch (form) {
     case 0x03: case 0x68: case 0x60: Add(Source<opcode>(), 0); break;
     case 0x13: case 0x78: case 0x70: Add(Source<opcode>(), Carry()); break;
     case 0x53: case 0x58: case 0x50: cpu.a &= Source<opcode>(); break;
@@ -309,6 +310,7 @@ template <int opcode>
     case 0x55: StartTimer(); break;
     case 0x45: StartCounter(); break;
     case 0x65: cpu.timerOn = cpu.counterOn = false; break;
+    default: break;
     }
     // clang-format on
     return cycles;

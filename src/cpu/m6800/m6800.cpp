@@ -217,6 +217,7 @@ void Inherent() {
     case 0x3D: Multiply(); break;                                       // MUL
     case 0x3E: WaitForInterrupt(); break;                               // WAI
     case 0x3F: EnterHandler(VECTOR_SWI); break;                         // SWI
+    default: break;
     }
 }
 

@@ -209,7 +209,7 @@ Indexed DecodeIndexed(u8 postByte) {
     case OFFSET_D: form = {offset(D()), 4}; break;
     case PC_OFFSET_BYTE: form = {Relative(Fetch<s8>()), 1}; break;
     case PC_OFFSET_WORD: form = {Relative(Fetch<u16>()), 5}; break;
-    case ABSOLUTE: form = {Fetch<u16>(), 5}; break;
+    case ABSOLUTE: form = {Fetch<u16>(), 5}; break; // makes [n] cost 8, where the data sheet has 5
     default: return {cpu.effectiveAddress, 0};
     }
     return IsIndirect(postByte) ? Indexed{Read<u16>(form.address), form.cycles + 3} : form;
@@ -370,6 +370,7 @@ void Miscellaneous() {
     case 0x3C: ClearAndWait(Fetch<u8>()); break;
     case 0x3D: Multiply(); break;
     case 0x3F: SoftwareInterrupt(VECTOR_SWI, CC_F | CC_I); break;
+    default: break;
     }
 }
 
