@@ -17,11 +17,13 @@ struct StereoPair {
 
 using VoiceSum = std::span<StereoPair>;
 
-inline constexpr StereoPair kMuted = {0, 0};
-
 // The levels of a voice as the channel mask lets them through.
 constexpr StereoPair Unmuted(int channelMask, int voice, StereoPair levels) {
-    return Bit(channelMask, voice) ? levels : kMuted;
+    return Bit(channelMask, voice) ? levels : StereoPair{};
+}
+
+constexpr StereoPair Scaled(StereoPair levels, double gain) {
+    return {static_cast<s32>(levels.first * gain), static_cast<s32>(levels.second * gain)};
 }
 
 constexpr void AddSample(StereoPair& frame, int sample, StereoPair levels, int shift) {

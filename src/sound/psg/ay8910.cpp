@@ -26,14 +26,13 @@ constexpr int kChannels = 3;
 constexpr int kAllNoiseOff = 0x38; // in the mixer register
 constexpr int kUseEnvelope = 0x10; // in an amplitude register
 constexpr int kEnvelopeTop = 0x1F;
-constexpr s64 kSampleTime = 0x10000;
 
 int RegisterPair(const AY8910Chip& chip, int fine) {
     return chip.regs[fine + 1] << 8 | chip.regs[fine];
 }
 
 // The time already counted stays counted.
-void SetPeriod(AY8910Chip::Counter& counter, s64 period) {
+void SetPeriod(PsgCounter& counter, s64 period) {
     counter.count = std::max<s64>(counter.count + period - counter.period, 1);
     counter.period = period;
 }
@@ -62,8 +61,8 @@ void StartEnvelope(AY8910Chip& chip, int shape) {
 }
 
 void StepEnvelope(AY8910Chip& chip) {
-    AY8910Chip::Counter& envelope = chip.envelope;
-    envelope.count -= kSampleTime;
+    PsgCounter& envelope = chip.envelope;
+    envelope.count -= kPsgSampleTime;
     if (envelope.count > 0)
         return;
 
@@ -82,16 +81,6 @@ void StepEnvelope(AY8910Chip& chip) {
     ApplyEnvelope(chip);
 }
 
-// Runs a square wave and returns how much of the time it was high.
-s64 RunTone(AY8910Chip::Tone& tone, s64 time) {
-    s64 highTime = tone.high ? tone.count : 0;
-    for (tone.count -= time; tone.count <= 0; tone.count += tone.period) {
-        tone.high = !tone.high;
-        highTime += tone.high ? tone.period : 0;
-    }
-    return highTime - (tone.high ? tone.count : 0);
-}
-
 void RunNoise(AY8910Chip& chip, s64 time) {
     chip.noise.count -= time;
     if (chip.noise.count > 0)
@@ -105,23 +94,23 @@ void RunNoise(AY8910Chip& chip, s64 time) {
 // A generator that cannot be heard has no event until the end of this render.
 void ParkSilentGenerators(AY8910Chip& chip, int frames) {
     for (int channel = 0; channel < kChannels; ++channel) {
-        AY8910Chip::Tone& tone = chip.tones[channel];
+        PsgChannel& tone = chip.tones[channel];
         const bool disabled = Bit(chip.regs[kMixer], channel);
         tone.high |= disabled;
         if (disabled || chip.regs[kAmplitude + channel] == 0)
-            tone.count = frames * kSampleTime;
+            tone.count = frames * kPsgSampleTime;
     }
     if ((chip.regs[kMixer] & kAllNoiseOff) == kAllNoiseOff)
-        chip.noise.count = frames * kSampleTime;
+        chip.noise.count = frames * kPsgSampleTime;
 }
 
 // Each channel's output is averaged over the sample, in stretches between two changes of the noise.
 s16 NextSample(AY8910Chip& chip) {
     std::array<s64, kChannels> highTime{};
-    for (s64 left = kSampleTime; left > 0;) {
+    for (s64 left = kPsgSampleTime; left > 0;) {
         const s64 time = std::min(chip.noise.count, left);
         for (int channel = 0; channel < kChannels; ++channel) {
-            const s64 high = RunTone(chip.tones[channel], time);
+            const s64 high = RunSquareWave(chip.tones[channel], time);
             if (chip.noiseHigh || Bit(chip.regs[kMixer], 3 + channel))
                 highTime[channel] += high;
         }
@@ -137,7 +126,7 @@ s16 NextSample(AY8910Chip& chip) {
         if (Bit(chip.channelMask, channel))
             sum += chip.tones[channel].volume * highTime[channel];
     }
-    return static_cast<s16>(sum / kSampleTime);
+    return static_cast<s16>(sum / kPsgSampleTime);
 }
 
 } // namespace
@@ -152,14 +141,14 @@ void AY8910_Init(AY8910Chip& chip, int index, int clock, int rate, StreamBuffer 
 void AY8910_Reset(AY8910Chip& chip) {
     chip.noiseShift = 1;
     chip.noiseHigh = true;
-    for (AY8910Chip::Tone& tone : chip.tones)
+    for (PsgChannel& tone : chip.tones)
         tone.high = false;
     for (int reg = 0; reg < kPortA; ++reg)
         AY8910_WriteReg(chip, reg, 0);
 }
 
 void AY8910_SetClock(AY8910Chip& chip, int clock, int rate) {
-    chip.step = s64{rate} * 8 * kSampleTime / clock;
+    chip.step = s64{rate} * 8 * kPsgSampleTime / clock;
 }
 
 // One decibel an entry, with room for three channels at the top.

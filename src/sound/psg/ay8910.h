@@ -1,23 +1,15 @@
 #pragma once
 
 #include "sound/chip.h"
+#include "sound/psg/square_wave.h"
 
 #include <array>
 
 namespace vorna {
 
 // The AY-3-8910 and YM2149: three square waves, noise, an envelope and two I/O ports. It is also the SSG of the OPN
-// chips. Times count in 1/65536 of an output sample.
+// chips.
 struct AY8910Chip {
-    struct Counter {
-        s64 period = 0;
-        s64 count = 0; // time left until the next event
-    };
-    struct Tone : Counter {
-        bool high = false;
-        int volume = 0;
-    };
-
     int index = 0;
     StreamBuffer buffer;
     CChipListener* listener = nullptr;
@@ -29,13 +21,13 @@ struct AY8910Chip {
     std::array<int, 32> volTable{};
     s64 step = 0; // eight clocks
 
-    std::array<Tone, 3> tones{};
+    std::array<PsgChannel, 3> tones{};
 
-    Counter noise;
+    PsgCounter noise;
     int noiseShift = 0;
     bool noiseHigh = false;
 
-    Counter envelope;
+    PsgCounter envelope;
     int envCount = 0;  // runs from 31 down to 0
     int envAttack = 0; // 0x1F turns the ramp upward
     bool envHold = false;
