@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/player_settings.h"
+
 #include <QString>
 
 class QCheckBox;
@@ -20,5 +22,8 @@ QCheckBox* CreateCheckBox(const QString& text, bool checked);
 
 // Leaves room in a one-line edit for this text, and no more.
 void FitEditTo(QWidget* edit, const QString& text);
+
+// Gives a control the text and background colours of the main window.
+void ApplyColors(QWidget* control, const ColorSettings& colors);
 
 } // namespace vorna

@@ -60,17 +60,6 @@ u32 FromQColor(const QColor& color) {
     return color.red() | color.green() << 8 | color.blue() << 16;
 }
 
-QPalette ColoredPalette(const ColorSettings& colors) {
-    const QColor back = ToQColor(colors.ColBack);
-    const QColor text = ToQColor(colors.ColText);
-    QPalette palette;
-    for (const auto role : {QPalette::Base, QPalette::Button, QPalette::HighlightedText})
-        palette.setColor(role, back);
-    for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::Highlight})
-        palette.setColor(role, text);
-    return palette;
-}
-
 QFont FixedPitchFont(int pixelSize) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::Monospace);

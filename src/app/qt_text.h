@@ -1,10 +1,9 @@
 #pragma once
 
-#include "common/player_settings.h"
+#include "common/types.h"
 
 #include <QColor>
 #include <QFont>
-#include <QPalette>
 #include <QString>
 
 #include <string_view>
@@ -17,9 +16,6 @@ QString ToQString(std::string_view bytes);
 // The settings keep colours as 0x00BBGGRR.
 QColor ToQColor(u32 color);
 u32 FromQColor(const QColor& color);
-
-// For the controls that take the text and background colours of the main window.
-QPalette ColoredPalette(const ColorSettings& colors);
 
 // The system's fixed-pitch font, with characters so many pixels high.
 QFont FixedPitchFont(int pixelSize);

@@ -148,7 +148,7 @@ void CColorsDialog::AddColorRow(QGridLayout* grid, const QString& label, int ind
     QPushButton* button = CreateButton("set...");
     connect(button, &QPushButton::clicked, this, [this, index] { PickColor(index); });
 
-    const int row = grid->isEmpty() ? 0 : grid->rowCount();
+    const int row = grid->count() == 0 ? 0 : grid->rowCount();
     grid->addWidget(new QLabel(label), row, 0);
     grid->addWidget(m_swatches[index], row, 1);
     grid->addWidget(button, row, 2);

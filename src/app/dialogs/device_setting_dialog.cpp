@@ -22,7 +22,7 @@ namespace {
 constexpr int kRates[] = {44'100, 22'050, 33'075, 11'025};
 
 void AddHeading(QBoxLayout* column, const QString& text) {
-    if (!column->isEmpty())
+    if (column->count() > 0)
         column->addSpacing(6);
     column->addWidget(new QLabel(text));
 }

@@ -47,21 +47,7 @@ constexpr TitleFilter kFilters[] = {
 
 enum Column { COLUMN_DIR, COLUMN_LIST, COLUMN_COMPANY, COLUMN_YEAR, COLUMN_TITLE, COLUMN_SYSTEM, COLUMN_COMMENT };
 
-// Each column is as wide as its sample; the titles get what is left.
-struct ColumnHeading {
-    const char* label;
-    const char* widthSample;
-};
-
-constexpr ColumnHeading kColumns[] = {
-    {"Dir", "___spmanbow_msx"},
-    {"list", "list__"},
-    {"Company", "EAST TECHNOLOGY"},
-    {"year", "year__"},
-    {"Title", "THE KING OF FIGHTERS '98 THE KING OF FIGHTERS '99"},
-    {"System", "BUBBLESYSTEM"},
-    {"Comment", "Comment__"},
-};
+constexpr const char* kHeadings[] = {"Dir", "list", "Company", "year", "Title", "System", "Comment"};
 
 bool Contains(std::span<const int> ids, int id) {
     return std::ranges::find(ids, id) != ids.end();
@@ -142,6 +128,16 @@ QIcon DrawMark(bool missing) {
     return icon;
 }
 
+// Enough for every title of the table, and for the heading with its sort arrow.
+int ColumnWidth(const QFontMetrics& metrics, int column) {
+    constexpr int kMargins = 12;
+    constexpr int kSortArrow = 14;
+    int width = metrics.horizontalAdvance(kHeadings[column]) + kSortArrow;
+    for (const TitleRecord& title : TitleTable)
+        width = std::max(width, metrics.horizontalAdvance(ToQString(CellText(title, {}, column))));
+    return width + kMargins + (column == COLUMN_DIR ? kMarkSize + kMargins / 2 : 0);
+}
+
 std::string TitleListLine(const TitleRecord& title) {
     const char* status = Contains(NewTitleIds, title.id) ? "NEW" : Contains(UpdatedTitleIds, title.id) ? "UPDATE" : "";
     std::string line;
@@ -176,28 +172,27 @@ void CLoadDialog::CreateList(const ColorSettings& colors) {
     m_pList->setUniformRowHeights(true);
     m_pList->setAllColumnsShowFocus(true);
     m_pList->setIconSize({kMarkSize, kMarkSize});
-    m_pList->setPalette(ColoredPalette(colors));
+    ApplyColors(m_pList, colors);
     connect(m_pList, &QTreeWidget::itemDoubleClicked, this, &CLoadDialog::accept);
 
     QHeaderView* header = m_pList->header();
-    header->setPalette(palette());
     header->setSectionsClickable(true);
     header->setSectionsMovable(false);
     connect(header, &QHeaderView::sectionClicked, this, &CLoadDialog::OnColumnClick);
 
-    constexpr int kCellMargins = 14;
+    m_pList->setHeaderLabels(QStringList(std::begin(kHeadings), std::end(kHeadings)));
+
+    // The titles get the room that the other columns leave.
     constexpr int kFrameAndScrollBar = 44;
     int width = kFrameAndScrollBar;
-    m_pList->setColumnCount(std::size(kColumns));
-    for (int column = 0; const ColumnHeading& heading : kColumns) {
-        const int columnWidth = fontMetrics().horizontalAdvance(heading.widthSample) + kCellMargins;
-        m_pList->headerItem()->setText(column, heading.label);
-        m_pList->setColumnWidth(column++, columnWidth);
+    for (int column = COLUMN_DIR; column <= COLUMN_COMMENT; ++column) {
+        const int columnWidth = ColumnWidth(m_pList->fontMetrics(), column);
+        m_pList->setColumnWidth(column, columnWidth);
         width += columnWidth;
     }
     header->setStretchLastSection(false);
     header->setSectionResizeMode(COLUMN_TITLE, QHeaderView::Stretch);
-    resize(QSize(width, 36 * fontMetrics().height()).boundedTo(screen()->availableSize() * 0.95));
+    resize(QSize(width, 38 * fontMetrics().height()).boundedTo(screen()->availableSize() * 0.95));
 }
 
 QLayout* CLoadDialog::CreateControls(const ColorSettings& colors) {
@@ -230,7 +225,7 @@ QLayout* CLoadDialog::CreateControls(const ColorSettings& colors) {
 
     auto* row = new QHBoxLayout;
     for (QComboBox* combo : {kinds, filters}) {
-        combo->setPalette(ColoredPalette(colors));
+        ApplyColors(combo, colors);
         row->addWidget(combo);
     }
     row->addWidget(available);

@@ -77,7 +77,7 @@ void CMessageWindow::OnTopLine() {
 
 void CMessageWindow::SetColors(const ColorSettings& colors) {
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        control->setPalette(ColoredPalette(colors));
+        ApplyColors(control, colors);
 }
 
 void CMessageWindow::AppendPostedLines() {

@@ -21,7 +21,7 @@ CStripWindow::CStripWindow(const QString& title, QWidget* parent) : CToolWindow(
     column->setSizeConstraint(QLayout::SetFixedSize);
     column->setContentsMargins(6, 4, 6, 4);
     column->setSpacing(2);
-    column->addStrut(fontMetrics().horizontalAdvance(title) * 3 / 2); // room for the caption
+    column->addStrut(360); // as wide as most strips: a window placed beside the empty one is not covered later
     adjustSize();
 }
 
