@@ -9,13 +9,6 @@ namespace vorna {
 
 namespace {
 
-// Turns the set-up of a group's first chip into that of another.
-FmSetup OfChip(int index, FmSetup setup) {
-    setup.index += index;
-    setup.chipNumber += index;
-    return setup;
-}
-
 // The mixer plays what these chips call left on the right, as it does with the YM2151.
 StreamPair AddStreamPair(CBoardHost& host, ChipSlot& slot, const std::string& name) {
     const auto add = [&](const char* side, int pan) -> StreamBuffer {
@@ -35,7 +28,8 @@ ChipGroup<CFmOPNB>& AddOpnb(CBoardHost& host, CFmOPNB::Model model, int count, c
                                                  modelB ? "YM-2610B" : "YM-2610",
                                                  {{modelB ? 6 : 4, "FM"}, {6, "ADPCM-A"}, {1, "ADPCM-B"}, {3, "SSG"}}});
     for (int i = 0; i < count; ++i) {
-        group[i].InitChip(model, OfChip(i, first), adpcmB[i], adpcmA[i],
+        group[i].InitChip(model, {i, first.chipNumber + i, first.clock, first.rate, first.listener}, adpcmB[i],
+                          adpcmA[i],
                           {.fm = AddStreamPair(host, group, name),
                            .ssg = host.AddStream(group, STREAM_MONO, name + "-SSG").buffer,
                            .adpcm = AddStreamPair(host, group, name + "ADPCM")});

@@ -1,5 +1,6 @@
 #include "sound/fm/opnb_adpcm.h"
 
+#include "sound/adpcm/oki_adpcm.h"
 #include "sound/fm/fm_tables.h"
 
 #include <utility>
@@ -22,17 +23,7 @@ enum RegisterA {
 
 enum RegisterB { kControlB = 0x10, kPanB = 0x11, kStartB = 0x12, kEndB = 0x14, kDeltaNB = 0x19, kLevelB = 0x1B };
 
-// Each is a tenth above the one before.
-constexpr auto kStepSizesA = [] {
-    std::array<int, 49> sizes{};
-    double size = 16;
-    for (int& entry : sizes) {
-        entry = static_cast<int>(size);
-        size *= 1.1;
-    }
-    return sizes;
-}();
-
+// The step sizes are OKI's, but they grow faster.
 constexpr std::array<int, 8> kStepIndexChangesA = {-1, -1, -1, -1, 2, 5, 7, 9};
 
 void SetByte(u32& word, int byte, int value) {
@@ -55,11 +46,6 @@ int AdpcmChannel::Tick() {
     const int nibbles = nowStep / kOneNibble;
     nowStep %= kOneNibble;
     return nibbles;
-}
-
-int AdpcmChannel::Fetch() {
-    const int byte = rom[now / 2];
-    return now++ % 2 ? byte & 15 : byte >> 4;
 }
 
 // ---- ADPCM-A ----
@@ -118,11 +104,10 @@ bool CAdpcmA::DecodeDue(Channel& channel) {
         if (channel.now + due > channel.LastNibble() || !channel.InRom())
             return false;
         const int nibble = channel.Fetch();
-        const int magnitude = nibble & 7;
-        const int change = kStepSizesA[channel.stepIndex] * (2 * magnitude + 1) / 8;
-        channel.signal = std::clamp(channel.signal + (Bit(nibble, 3) ? -change : change), -1024, 1023);
+        const int change = OddEighths(OkiDecoder::kSteps[channel.stepIndex], nibble);
+        channel.signal = std::clamp(channel.signal + change, -1024, 1023);
         channel.stepIndex =
-            std::clamp<int>(channel.stepIndex + kStepIndexChangesA[magnitude], 0, kStepSizesA.size() - 1);
+            std::clamp<int>(channel.stepIndex + kStepIndexChangesA[nibble & 7], 0, OkiDecoder::kSteps.size() - 1);
     }
     return true;
 }

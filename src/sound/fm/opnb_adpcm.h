@@ -2,9 +2,9 @@
 
 // The sample players of the YM2610.
 
-#include "sound/chip.h"
 #include "sound/fm/delta_t_decoder.h"
 #include "sound/fm/fm_buses.h"
+#include "sound/sample_math.h"
 
 namespace vorna {
 
@@ -20,7 +20,7 @@ struct AdpcmChannel {
     int Tick();
 
     bool InRom() const { return now / 2 < rom.size(); }
-    int Fetch();
+    int Fetch() { return NibbleHighFirst(rom, now++); }
 
     SampleRom rom;
     u32 startPage = 0; // of 256 bytes
