@@ -239,6 +239,8 @@ public:
 private:
     bool CreateBoard(int id);
     CRomLoader RomLoader();
+    ChipGroup<CFmOPL>& AddOpl(ChipDescription description, std::string_view streamName, int count, int clock,
+                              int firstChipNumber, SampleRom adpcm);
 
     void RenderPiece(std::span<StereoFrame> output);
     void RunBoard(std::span<MixFrame> mix, double ticks);
