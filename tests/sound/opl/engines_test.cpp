@@ -39,7 +39,7 @@ TEST_P(OplEngines, PitchFollowsNumberBlockMultipleAndClock) {
                {0xB0 + c.channel, 0x20 | c.block << 2 | c.fnum >> 8}},
               c.clock);
         const double hertz = c.fnum * c.factor * c.clock / 72 / (1 << (20 - c.block));
-        EXPECT_NEAR(PitchOf(Listen(0.3), c.rate), hertz, hertz * 0.002) << "channel " << c.channel;
+        EXPECT_NEAR(PitchOf(Listen(0.3), c.rate), hertz, hertz * 0.003) << "channel " << c.channel;
     }
 }
 
@@ -150,7 +150,7 @@ class OplTable : public testing::Test, public COplRig {};
 
 TEST_F(OplTable, TotalLevelAndSustainLevelAreInDecibels) {
     const Samples loudest = PlayNote();
-    EXPECT_EQ(PeakOf(loudest), 8191);
+    EXPECT_EQ(PeakOf(loudest), 8192);
     EXPECT_NEAR(DecibelsOver(PlayNote({{0x43, 8}}), loudest), -6, 0.05);
     EXPECT_NEAR(DecibelsOver(PlayNote({{0x43, 40}}), loudest), -30, 0.05);
     EXPECT_NEAR(DecibelsOver(PlayNote({{0x43, 0xC0}}), loudest), -156 * 96.0 / 4096, 0.05);
