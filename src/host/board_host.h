@@ -136,18 +136,20 @@ public:
     int AddCpuHu6280(int clock);
     int AddCpuI8039(int clock);
 
+    int GetCpuCount() const { return m_cpus.Count(); }
+    CpuSlot& GetCpuSlot(int cpu) { return m_cpus[cpu]; }
+
     void ResetCpus() { m_cpus.Reset(); }
     void RaiseInterrupt(int cpu, InterruptKind kind, int value = 0) { m_cpus.RaiseInterrupt(cpu, kind, value); }
 
     void AllocateMemory(int cpu, int memorySize, int portSize);
     CpuMemoryMap& GetMemoryMap(int cpu) { return m_cpus[cpu].map; }
-    CMemoryBus& GetMemoryBus(int cpu) { return m_cpus[cpu].bus; }
 
     // Each returns the host's copy, in which the board may switch the bank. Regions count from the next BuildMemoryBus.
     MemoryRegion& AddRegion(int cpu, MemoryRegion region);
     MemoryRegion& AddLargeRegion(int cpu, MemoryRegion region);
     void AddPortHandler(int cpu, PortHandler handler) { GetMemoryMap(cpu).portHandler = std::move(handler); }
-    void BuildMemoryBus(int cpu) { GetMemoryBus(cpu).Build(); }
+    void BuildMemoryBus(int cpu) { m_cpus[cpu].bus.Build(); }
 
     bool LoadRom(int cpu, std::string_view path, s64 offset, bool quiet, RomCopyMode mode, u32* length = nullptr);
     std::vector<RomFileEntry> ListRomFiles();

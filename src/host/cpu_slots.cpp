@@ -28,7 +28,7 @@ std::optional<int> InterruptCode(const CpuCore& core, InterruptKind kind, int va
 
 int CCpuSlots::Add(const CpuCore& core, int clock, CBusClient& board) {
     m_slots.push_back(std::make_unique<CpuSlot>(core, clock, board));
-    return static_cast<int>(m_slots.size()) - 1;
+    return Count() - 1;
 }
 
 bool CCpuSlots::WithinCapacity() const {
@@ -40,16 +40,16 @@ void CCpuSlots::SwitchCpu(CpuSlot& slot) {
     if (&slot == m_pCurrent)
         return;
     if (m_pCurrent)
-        m_pCurrent->core.getContext(m_pCurrent->context);
-    slot.core.setContext(slot.context);
+        m_pCurrent->core->getContext(m_pCurrent->context);
+    slot.core->setContext(slot.context);
     m_pCurrent = &slot;
 }
 
 void CCpuSlots::Reset() {
     for (const auto& slot : m_slots) {
         SwitchCpu(*slot);
-        slot->core.reset(slot->bus);
-        slot->core.traceOff();
+        slot->core->reset(slot->bus);
+        slot->core->traceOff();
     }
     if (!m_slots.empty())
         SwitchCpu(*m_slots.front());
@@ -58,13 +58,13 @@ void CCpuSlots::Reset() {
 // A handler of one CPU may interrupt another, so the CPU that was running is made current again.
 void CCpuSlots::RaiseInterrupt(int cpu, InterruptKind kind, int value) {
     CpuSlot& target = *m_slots[cpu];
-    const std::optional<int> code = InterruptCode(target.core, kind, value);
+    const std::optional<int> code = InterruptCode(*target.core, kind, value);
     if (!code)
         return;
 
     CpuSlot* const running = m_pCurrent;
     SwitchCpu(target);
-    target.core.setIrqLine(*code);
+    target.core->setIrqLine(*code);
     if (running)
         SwitchCpu(*running);
 }

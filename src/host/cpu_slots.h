@@ -23,9 +23,9 @@ enum InterruptKind {
 
 struct CpuSlot {
     CpuSlot(const CpuCore& cpuCore, int cpuClock, CBusClient& board)
-        : core(cpuCore), clock(cpuClock), bus(map, board) {}
+        : core(&cpuCore), clock(cpuClock), bus(map, board) {}
 
-    const CpuCore& core;
+    const CpuCore* core;
     int clock;
     int cyclesPerSlice = 0;
     int extraCycles = 0; // what the division leaves over goes to the first slice of a render
@@ -39,6 +39,7 @@ struct CpuSlot {
 class CCpuSlots {
 public:
     int Add(const CpuCore& core, int clock, CBusClient& board);
+    int Count() const { return static_cast<int>(m_slots.size()); }
     CpuSlot& operator[](int cpu) { return *m_slots[cpu]; }
     bool WithinCapacity() const;
 
@@ -54,7 +55,7 @@ public:
                 SwitchCpu(*slot);
             const int cycles = slot->cyclesPerSlice + slot->extraCycles;
             slot->extraCycles = 0;
-            slot->core.execute(cycles);
+            slot->core->execute(cycles);
         }
     }
 

@@ -1,5 +1,7 @@
 #include "support/measure.h"
 
+#include "support/temp_folder.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -19,6 +21,16 @@ double MeanOf(std::span<const s16> samples) {
 }
 
 } // namespace
+
+std::vector<StereoFrame> ReadWav(const std::filesystem::path& file) {
+    constexpr std::size_t kHeaderBytes = 44;
+    const std::string bytes = ReadFile(file);
+    if (bytes.size() < kHeaderBytes)
+        return {};
+    std::vector<StereoFrame> frames((bytes.size() - kHeaderBytes) / sizeof(StereoFrame));
+    bytes.copy(reinterpret_cast<char*>(frames.data()), frames.size() * sizeof(StereoFrame), kHeaderBytes);
+    return frames;
+}
 
 Samples Left(std::span<const StereoFrame> frames) {
     return Side(frames, &StereoFrame::left);

@@ -4,12 +4,16 @@
 
 #include "common/types.h"
 
+#include <filesystem>
 #include <span>
 #include <vector>
 
 namespace vorna::test {
 
 using Samples = std::vector<s16>;
+
+// The frames of a WAV file that the host has written.
+std::vector<StereoFrame> ReadWav(const std::filesystem::path& file);
 
 Samples Left(std::span<const StereoFrame> frames);
 Samples Right(std::span<const StereoFrame> frames);

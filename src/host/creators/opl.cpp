@@ -38,7 +38,8 @@ ChipGroup<CFmOPL>& CBoardHost::AddOpl(ChipDescription description, std::string_v
 
         std::unique_ptr<COplEngine> engine;
         if (!onCard)
-            engine = sampled ? OPLF_Create(clock, m_nRate, drums) : OPL_Create(group.type == CHIP_YM3812, clock, m_nRate);
+            engine =
+                sampled ? OPLF_Create(clock, m_nRate, drums) : OPL_Create(group.type == CHIP_YM3812, clock, m_nRate);
         group[i].InitChip({i, firstChipNumber + i, clock, m_nRate, m_pBoard.get()}, stream.buffer, std::move(engine));
         group[i].SetVolumeAdjust(m_pSettings->OPLVolAdj != 0);
         if (group.type == CHIP_Y8950)

@@ -323,7 +323,8 @@ bool CSampledEngine::AimLevel(const Channel& channel, Operator& op, const Block&
 }
 
 void CSampledEngine::Tune(const Channel& channel, Operator& op, const Block& block) const {
-    const s64 step = s64{kDoubleMultiple[op.multi]} * channel.fnum * (m_nClock / kClocksPerSample) / m_nRate << channel.block;
+    const s64 step = s64{kDoubleMultiple[op.multi]} * channel.fnum * (m_nClock / kClocksPerSample) / m_nRate
+                     << channel.block;
     op.oscillator.step = op.vibratoOn ? step + (step * block.vibrato >> 15) : step;
 }
 

@@ -465,7 +465,8 @@ void CTableEngine::AddChannel(int index, bool bassDrum, std::size_t frames) {
     for (std::size_t i = 0; i < frames; ++i) {
         const Lfo lfo = m_lfo[i];
         const s32 first = channel.RunModulator(tables, lfo);
-        m_sum[i] += gain * (additive ? first + channel.RunCarrier(tables, lfo, 0) : channel.RunCarrier(tables, lfo, first));
+        m_sum[i] +=
+            gain * (additive ? first + channel.RunCarrier(tables, lfo, 0) : channel.RunCarrier(tables, lfo, first));
     }
 }
 

@@ -21,9 +21,30 @@ struct Layout {
     int fractionBits; // below them in the phase
 };
 
-constexpr Layout kPlain = {.frequencyLow = 3, .frequencyMiddle = 2, .waveformAndFrequencyHigh = 1, .volumes = {0}, .outputs = 1, .sampleBits = 4, .stepBits = 5, .fractionBits = 15};
-constexpr Layout kHigh = {.frequencyLow = 4, .frequencyMiddle = 5, .waveformAndFrequencyHigh = 6, .volumes = {3}, .outputs = 1, .sampleBits = 4, .stepBits = 5, .fractionBits = 14};
-constexpr Layout kStereo = {.frequencyLow = 3, .frequencyMiddle = 2, .waveformAndFrequencyHigh = 1, .volumes = {0, 4}, .outputs = 2, .sampleBits = 8, .stepBits = 4, .fractionBits = 16};
+constexpr Layout kPlain = {.frequencyLow = 3,
+                           .frequencyMiddle = 2,
+                           .waveformAndFrequencyHigh = 1,
+                           .volumes = {0},
+                           .outputs = 1,
+                           .sampleBits = 4,
+                           .stepBits = 5,
+                           .fractionBits = 15};
+constexpr Layout kHigh = {.frequencyLow = 4,
+                          .frequencyMiddle = 5,
+                          .waveformAndFrequencyHigh = 6,
+                          .volumes = {3},
+                          .outputs = 1,
+                          .sampleBits = 4,
+                          .stepBits = 5,
+                          .fractionBits = 14};
+constexpr Layout kStereo = {.frequencyLow = 3,
+                            .frequencyMiddle = 2,
+                            .waveformAndFrequencyHigh = 1,
+                            .volumes = {0, 4},
+                            .outputs = 2,
+                            .sampleBits = 8,
+                            .stepBits = 4,
+                            .fractionBits = 16};
 
 std::span<const u8> VoiceRegisters(const WsgCore& chip, int voice) {
     return std::span(chip.regs).subspan(8 * voice, 8);

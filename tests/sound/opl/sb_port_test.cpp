@@ -120,8 +120,9 @@ TEST_F(SbPort, CardIsResetBeforeAndAfterATitle) {
     Fresh();
     const Sent reset = Drain();
     ASSERT_EQ(reset.size(), 8U + 2 * (5 * 22 + 3 * 9 + 1));
-    EXPECT_EQ(Sent(reset.begin(), reset.begin() + 10),
-              (Sent{{4, 0x80}, {2, 0}, {3, 0}, {4, 0x60}, {1, 0x20}, {8, 0}, {0x105, 1}, {0x104, 0}, {0x20, 0}, {0x120, 0}}));
+    EXPECT_EQ(
+        Sent(reset.begin(), reset.begin() + 10),
+        (Sent{{4, 0x80}, {2, 0}, {3, 0}, {4, 0x60}, {1, 0x20}, {8, 0}, {0x105, 1}, {0x104, 0}, {0x20, 0}, {0x120, 0}}));
     EXPECT_THAT(reset, testing::Contains(std::pair(0x1C8, 0x30)));
 
     // The timers and the ADPCM registers stay behind.

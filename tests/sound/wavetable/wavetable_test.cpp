@@ -101,7 +101,8 @@ TEST(K005289, EachVoicePlaysFromItsHalfOfTheProm) {
 class Wsg : public testing::Test, public CHostRig {
 protected:
     template <typename Chip>
-    Chip& Add(ChipGroup<Chip>& (CBoardHost::*creator)(int, int, SampleRom), void (*write)(Chip&, int, int), Writes writes) {
+    Chip& Add(ChipGroup<Chip>& (CBoardHost::*creator)(int, int, SampleRom), void (*write)(Chip&, int, int),
+              Writes writes) {
         Chip* chip = nullptr;
         Start([&](CBoardHost&) { chip = &(host.*creator)(1, 12'000, waves)[0]; });
         for (const auto& [reg, value] : writes)
@@ -142,7 +143,8 @@ TEST_F(Wsg, HighLayoutIsAnOctaveUpAndRunsOnWhileMuted) {
 
 TEST_F(Wsg, StereoLayoutHasTwoVolumesAndFollowsItsWaveRam) {
     waves = SquareAt(2 * 16, 16, 0x00, 0xFF, 0x80);
-    STEREOWSG_SetEnable(Add(&CBoardHost::AddStereoWSG, STEREOWSG_Write, {{0, 15}, {1, 0x21}, {2, 0x2C}, {3, 0x5F}, {4, 3}}), true);
+    STEREOWSG_SetEnable(
+        Add(&CBoardHost::AddStereoWSG, STEREOWSG_Write, {{0, 15}, {1, 0x21}, {2, 0x2C}, {3, 0x5F}, {4, 3}}), true);
     const auto frames = Render(0.3);
     EXPECT_NEAR(PitchOf(Left(frames)), 880, 0.3);
     EXPECT_EQ(std::pair(PeakOf(Right(frames)), PeakOf(Left(frames))), std::pair(3840, 768));
