@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/sound_ring.h"
+
+#include <string>
+#include <vector>
+
+namespace vorna {
+
+// A sound card, or a sound server's sink, that plays 16-bit stereo from a ring. One thread at a time uses it.
+class CSoundDevice {
+public:
+    struct Setup {
+        std::string name; // one of ListNames; any other means the default device
+        int rate = 0;
+        int blockFrames = 0; // the device takes no more than this from the ring at a time
+        int blocks = 0;
+    };
+
+    CSoundDevice();
+    ~CSoundDevice();
+    CSoundDevice(const CSoundDevice&) = delete;
+    CSoundDevice& operator=(const CSoundDevice&) = delete;
+
+    static std::vector<std::string> ListNames();
+
+    // Both leave the ring empty and the device waiting for Play.
+    bool Open(Setup setup);
+    bool Restore();
+
+    // The device has been unplugged or its server has gone.
+    bool IsLost() const;
+    void Play();
+
+    CSoundRing& Ring() { return m_ring; }
+
+private:
+    void Close();
+
+    bool m_bHasDriver = false;
+    Setup m_setup;
+    u32 m_nDevice = 0;
+    bool m_bPlaying = false;
+    CSoundRing m_ring;
+};
+
+} // namespace vorna

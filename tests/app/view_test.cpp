@@ -1,0 +1,274 @@
+#include "app/player_rig.h"
+
+#include <QFileDialog>
+#include <QListWidget>
+
+namespace vorna::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Entries = CCommandLog::Entries;
+
+constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
+constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+
+class ViewTest : public CPlayerRig {
+protected:
+    void Wheel(int distance, Qt::MouseButtons buttons = {}) {
+        QWheelEvent event({}, {}, {}, {0, distance}, buttons, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&View(), &event);
+    }
+
+    QColor Backdrop() { return View().grab().toImage().pixelColor(View().width() - 2, View().height() - 2); }
+
+    std::string Bitmap(QColor color) {
+        QImage image(5, 3, QImage::Format_RGB32);
+        image.fill(color);
+        image.save((folder / "scratch.bmp").c_str());
+        return ReadFile(folder / "scratch.bmp");
+    }
+
+    void AnswerLoadLog(QMessageBox::StandardButton answer) {
+        EXPECT_TRUE(WithDialog<QMessageBox>([&] { QTest::keyClick(&View(), Qt::Key_S, kCtrl | kShift); },
+                                            [&](QMessageBox& box) { box.button(answer)->click(); }));
+    }
+};
+
+TEST_F(ViewTest, PanelShowsTheTitleThatIsChosenInTheLoadDialogAndCancelLeavesNone) {
+    folder.Write("title/konami.ini", "#quarth\n05 \x83\x65\x83\x58\x83\x67\n");
+    Launch("SelInfo_idLast=40\n");
+    const QStringList empty = {"TITLE     :",     "COPYRIGHT :",      "DIR       :",     "SYSTEM    :",
+                               "CPU       :",     "DEVICE    :",      "COMMENT   :",     "COMMAND   : $--",
+                               "PROGRAM   : ---", "MODE      : FREE", "VOLUME    : 100%"};
+    EXPECT_EQ(View().PanelLines(), empty);
+    EXPECT_EQ(View().TimeText(), "--:--.-");
+
+    EXPECT_TRUE(WithDialog<QDialog>([&] { QTest::mouseDClick(&View(), Qt::LeftButton); }, &QDialog::accept));
+    EXPECT_EQ(View().PanelLines().join('\n').toStdString(), "TITLE     : QUARTH\n"
+                                                            "COPYRIGHT : KONAMI (c) 1989\n"
+                                                            "DIR       : quarth\n"
+                                                            "SYSTEM    : \n"
+                                                            "CPU       : none\n"
+                                                            "DEVICE    : AY-3-8910\n"
+                                                            "COMMENT   : \n"
+                                                            "COMMAND   : $05 テスト\n"
+                                                            "PROGRAM   : ---\n"
+                                                            "MODE      : FREE\n"
+                                                            "VOLUME    : 100%");
+
+    EXPECT_TRUE(WithDialog<QDialog>([&] { Action("Load").trigger(); }, &QDialog::reject));
+    EXPECT_EQ(View().PanelLines(), empty);
+}
+
+TEST_F(ViewTest, FreeSelectionWrapsRoundTheBoardsRange) {
+    struct Case {
+        int lowest, highest, from;
+        Qt::Key key;
+        Qt::KeyboardModifiers held;
+        const char* result;
+    };
+    Launch();
+    for (const Case& each :
+         {Case{0, 255, 255, Qt::Key_Right, {}, "$00 "}, Case{0, 255, 250, Qt::Key_Right, kCtrl, "$0a "},
+          Case{0, 255, 0, Qt::Key_Left, {}, "$ff "}, Case{1, 255, 3, Qt::Key_Left, kShift, "$fa "},
+          Case{16, 25, 17, Qt::Key_Right, kCtrl | kShift, "$19 "},
+          Case{16, 25, 17, Qt::Key_Left, kCtrl | kShift, "$13 "}}) {
+        board = {each.lowest, each.highest, each.from};
+        Load(kQuarth);
+        Press(each.key, each.held);
+        EXPECT_EQ(Line("COMMAND"), each.result);
+    }
+    Press(Qt::Key_F11);
+    EXPECT_EQ(Line("COMMAND"), "$11 ");
+}
+
+TEST_F(ViewTest, TitleDefinedSelectionStepsThroughTheNames) {
+    folder.Write("title.ini", "#quarth\n20 second\n07 first\n300 beyond the board\n");
+    Launch();
+    Load(kQuarth);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Line("MODE"), "TITLE");
+    EXPECT_TRUE(Action("Selection TitleDefined").isChecked());
+    EXPECT_EQ(Line("COMMAND"), "$07 first");
+    Press(Qt::Key_Left);
+    EXPECT_EQ(Line("COMMAND"), "$20 second");
+    Press(Qt::Key_F12);
+    Press(Qt::Key_Right);
+    EXPECT_EQ(Line("COMMAND"), "$07 first");
+    Press(Qt::Key_Right);
+    EXPECT_EQ(Line("COMMAND"), "$00 ");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Line("MODE"), "FREE");
+}
+
+TEST_F(ViewTest, VolumeStepsStayBetweenNothingAndEightTimes) {
+    Launch();
+    for (const Qt::KeyboardModifiers held : {Qt::KeyboardModifiers(), kShift, kCtrl, kCtrl | kShift})
+        Press(Qt::Key_Up, held);
+    EXPECT_EQ(Line("VOLUME"), "136%");
+    for (const auto& [key, limit] : {std::pair(Qt::Key_Up, "800%"), std::pair(Qt::Key_Down, "  0%")}) {
+        for (int i = 0; i < 41; ++i)
+            Press(key, kCtrl | kShift);
+        EXPECT_EQ(Line("VOLUME"), limit);
+    }
+}
+
+TEST_F(ViewTest, MouseStepsStartsAndStops) {
+    Launch();
+    Load(kQuarth);
+    QTest::mouseClick(&View(), Qt::LeftButton);
+    for (const int distance : {360, 15, -120, 0, 120})
+        Wheel(distance);
+    Wheel(-120, Qt::MiddleButton);
+    EXPECT_EQ(Line("VOLUME"), " 99%");
+    QTest::mouseDClick(&View(), Qt::LeftButton);
+    QTest::mouseClick(&View(), Qt::RightButton);
+    EXPECT_EQ(AwaitCommands(2), (Entries{{kQuarth, 7}, {kQuarth, kStop}}));
+}
+
+TEST_F(ViewTest, TitleDataIsListedReloadedAndPlayedFromTheList) {
+    folder.Write("title.ini", "#quarth\n%a comment\n1c stage one ;hidden\n");
+    Launch("ViewMessage=1\n");
+    Load(kQuarth);
+    EXPECT_THAT(Messages(), ElementsAre("a comment", testing::StartsWith("1c stage one")));
+    Press(Qt::Key_F6);
+    EXPECT_EQ(Messages().back(), "*  hidden");
+
+    auto& list = Child<QListWidget>(ToolWindow("MessageWindow"));
+    const QPoint line = list.visualItemRect(list.item(1)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, line);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, line);
+    QTest::mouseClick(list.viewport(), Qt::RightButton);
+    EXPECT_EQ(AwaitCommands(2), (Entries{{kQuarth, 0x1C}, {kQuarth, kStop}}));
+
+    folder.Write("title.ini", "#quarth\n1c renamed\n#cuebrick\nnot a number\n");
+    Press(Qt::Key_F5);
+    EXPECT_EQ(Line("COMMAND"), "$1c renamed");
+    EXPECT_THAT(Messages(), ElementsAre("1c renamed", "TitleData load fail.", HasSubstr("title.ini")));
+}
+
+TEST_F(ViewTest, WithoutASoundDeviceNothingLoadsUntilOneIsOpened) {
+    qputenv("SDL_AUDIODRIVER", "no such driver");
+    Launch();
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    Load(kQuarth);
+    EXPECT_THAT(Messages(), ElementsAre("!!(DSound) Can't Open Device.", "!! WaveDevice Init Fail."));
+    EXPECT_FALSE(View().HasHost());
+
+    WithDialog<QDialog>([&] { Action("DeviceSetting").trigger(); }, &QDialog::accept);
+    Load(kQuarth);
+    EXPECT_EQ(Line("DIR"), "quarth");
+}
+
+TEST_F(ViewTest, NewDeviceSettingsAreSavedAndTheTitleIsLoadedAgain) {
+    Launch();
+    Load(kQuarth);
+    Press(Qt::Key_Right);
+    WithDialog<QDialog>([&] { Action("DeviceSetting").trigger(); },
+                        [](QDialog& dialog) {
+                            Choose(*dialog.findChildren<QComboBox*>().last(), "22050");
+                            dialog.accept();
+                        });
+    EXPECT_THAT(ReadFile(folder / "vorna.ini"), HasSubstr("SamplingRate=22050"));
+    Press(Qt::Key_Space);
+    EXPECT_EQ(AwaitCommands(1), (Entries{{kQuarth, 5}}));
+
+    std::filesystem::remove(folder / "vorna.ini");
+    folder.Write("vorna.ini/in the way", "");
+    WithDialog<QDialog>([&] { Action("ColorSetting").trigger(); }, &QDialog::accept);
+    EXPECT_THAT(Messages(), ElementsAre("Can't write file." + (folder / "vorna.ini").string()));
+}
+
+TEST_F(ViewTest, PlaylistsAreChosenInAFileDialog) {
+    folder.Write("playlist/bad.ini", "quarth,zz");
+    folder.Write("playlist/good.ini", "cuebrick,09,60000,0");
+    Launch();
+    WithDialog<QFileDialog>([&] { Action("Open PlayList").trigger(); },
+                            [](QDialog& dialog) {
+                                Child<QLineEdit>(dialog, "fileNameEdit").setText(R"("bad.ini" "good.ini")");
+                                dialog.accept();
+                            });
+    EXPECT_THAT(Messages(), ElementsAre("PlayListLoad error.", HasSubstr("line 1 in")));
+    EXPECT_EQ(AwaitCommands(1), (Entries{{kCuebrick, 9}}));
+}
+
+TEST_F(ViewTest, BackgroundIsTheSetsOwnBitmapOrTheChosenOne) {
+    // As most programs write it today: the pixels do not follow the header at once.
+    std::string withGap = Bitmap(Qt::red).insert(54, 68, '\x55');
+    withGap[10] = 54 + 68;
+    folder.Write("bitmap/usual.bmp", withGap);
+    folder.Write("bitmap/QUARTH.BMP", Bitmap(Qt::green));
+    Launch("Bitmap=usual.bmp\nBGSyncRomname=1\n");
+    EXPECT_EQ(Backdrop(), Qt::red);
+    Load(kQuarth);
+    EXPECT_EQ(Backdrop(), Qt::green);
+    Load(kCuebrick);
+    EXPECT_EQ(Backdrop(), Qt::red);
+
+    const std::string good = Bitmap(Qt::blue);
+    for (const auto& [file, message] : std::initializer_list<std::pair<std::string, const char*>>{
+             {good.substr(0, 10), "Can't Read BitmapHeader:usual.bmp"},
+             {good.substr(0, 53), "Can't Read BitmapHeader:usual.bmp"},
+             {"GIF89a and some more", "usual.bmp is not BMP Format."},
+             {std::string(good).replace(18, 8, 8, '\x7F'), "usual.bmp is not BMP Format."}}) {
+        folder.Write("bitmap/usual.bmp", file);
+        View().OnCloseTitle();
+        EXPECT_THAT(Messages(), ElementsAre(message));
+        EXPECT_EQ(Backdrop(), Qt::red);
+    }
+
+    Launch("Bitmap=gone.bmp\n");
+    EXPECT_THAT(Messages(), ElementsAre("Can't Open Bitmap:gone.bmp"));
+    EXPECT_EQ(Backdrop(), QColor(0, 0, 32));
+}
+
+TEST_F(ViewTest, LoadLogHoldsTheTitlesThatStart) {
+    board.needsRom = true;
+    folder.Write("roms/quarth/tone.bin", "1234");
+    folder.Write("roms/cuebrick/tone.bin", "12345");
+    Launch("RomsDir=roms\nZipRomsDir=\n");
+    Load(kQuarth);
+    AnswerLoadLog(QMessageBox::No);
+    EXPECT_TRUE(View().HasHost());
+
+    AnswerLoadLog(QMessageBox::Yes);
+    EXPECT_FALSE(View().HasHost());
+    EXPECT_THAT(QString::fromStdString(ReadFile(folder / "loadlog.rlg")).split('\n'),
+                ElementsAre(testing::Truly([](const QString& line) { return line.contains("cuebrick"); }),
+                            testing::Truly([](const QString& line) { return line.contains("quarth"); }), ""));
+    EXPECT_THAT(Messages(), testing::Contains("Board Init Fail [combatsc]."));
+
+    std::filesystem::remove(folder / "loadlog.rlg");
+    std::filesystem::create_directory(folder / "loadlog.rlg");
+    AnswerLoadLog(QMessageBox::Yes);
+    EXPECT_THAT(Messages(), ElementsAre("Can't write file.loadlog.rlg"));
+}
+
+TEST(LevelMeter, LightsASegmentForEverySixteenthOfTheSmoothedPeak) {
+    const ColorSettings colors;
+    CLevelMeter meter;
+    const auto columns = [&] {
+        QImage image(CLevelMeter::kWidth, 24, QImage::Format_RGB32); // a row of pixels for each segment
+        QPainter painter(&image);
+        meter.Draw(painter, image.height(), colors);
+        std::string text;
+        for (const int x : {3, 13}) {
+            for (int y = 19; y >= 4; --y) {
+                const QColor color = image.pixelColor(x, y);
+                text += color == QColor(0, 180, 0) ? 'g' : color == Qt::yellow ? 'y' : color == Qt::red ? 'r' : '.';
+            }
+            text += '|';
+        }
+        return text;
+    };
+    EXPECT_FALSE(meter.Update(0));
+    EXPECT_EQ(columns(), "................|................|");
+    EXPECT_TRUE(meter.Update(32767 << 16 | 2048));
+    EXPECT_EQ(columns(), "g...............|gggggggggggy....|");
+    meter.Update(32767 << 16 | 2048);
+    EXPECT_EQ(columns(), "gg..............|gggggggggggyyyrr|");
+}
+
+} // namespace
+} // namespace vorna::test
