@@ -53,7 +53,7 @@ void CFmOPL::InitChip(const FmSetup& setup, StreamBuffer buffer, std::unique_ptr
 
 void CFmOPL::AttachAdpcm(StreamBuffer buffer, SampleRom rom) {
     m_adpcmBuffer = buffer;
-    m_adpcm.rom = rom;
+    m_adpcm.SetRom(rom);
 }
 
 void CFmOPL::WriteData(int data) {
@@ -142,10 +142,9 @@ void CFmOPL::WriteAdpcm(u8 reg, u8 value) {
             m_nStatus &= ~STATUS_PCM_BUSY;
         break;
     case REG_START_ADDRESS:
-    case REG_START_ADDRESS + 1: m_adpcm.start = RegisterPair(REG_START_ADDRESS) << 5; break;
+    case REG_START_ADDRESS + 1: m_adpcm.SetStartAddress(RegisterPair(REG_START_ADDRESS)); break;
     case REG_STOP_ADDRESS:
-    case REG_STOP_ADDRESS + 1: m_adpcm.end = RegisterPair(REG_STOP_ADDRESS) << 5 | 31; break;
-    case REG_ADPCM_VOLUME: m_adpcm.volume = value; break;
+    case REG_STOP_ADDRESS + 1: m_adpcm.SetStopAddress(RegisterPair(REG_STOP_ADDRESS)); break;
     }
 }
 
@@ -155,7 +154,7 @@ void CFmOPL::UpdateAdpcm(StreamBuffer output) {
         return;
 
     const s64 step = s64{m_setup.clock} * RegisterPair(REG_DELTA_N) / (kClocksPerSample * m_setup.rate);
-    if (m_adpcm.Play(output, static_cast<int>(step), Bit(m_nMuteMask, kAdpcmChannel)))
+    if (m_adpcm.Play(output, static_cast<int>(step), Bit(m_nMuteMask, kAdpcmChannel) ? m_regs[REG_ADPCM_VOLUME] : 0))
         return;
 
     const int pendingBefore = m_nPending;

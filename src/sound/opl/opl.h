@@ -41,7 +41,7 @@ private:
     std::unique_ptr<COplEngine> m_pEngine;
     StreamBuffer m_buffer;
     StreamBuffer m_adpcmBuffer;
-    Y8950DeltaT m_adpcm;
+    CDeltaTChannel m_adpcm;
 };
 
 } // namespace vorna

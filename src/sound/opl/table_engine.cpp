@@ -1,5 +1,6 @@
 #include "sound/opl/table_engine.h"
 
+#include "sound/fm/fm_tables.h"
 #include "sound/opl/registers.h"
 #include "sound/voice_sum.h"
 
@@ -12,29 +13,13 @@ using namespace opl;
 
 namespace {
 
-// Attenuations count in 96/4096 dB, and a phase goes round in 2^24.
-constexpr int kSilence = 4095;
+// Attenuations, phases and envelope counters have the units of the other FM chips.
 constexpr double kUnitsPerDecibel = 4096 / 96.0;
-constexpr int kSineSteps = 2048;
+constexpr int kSineSteps = FmTables::kSineLength;
 constexpr int kLfoSteps = 512;
 
-// An envelope's counter runs through the attack and then down a straight line in decibels.
-constexpr s32 kDecayStart = 0x1000'0000;
-constexpr s32 kEnvelopeOff = 0x2000'0000;
-
 struct Tables {
-    static constexpr int kNegative = 8192;
-
     Tables() {
-        for (int i = 0; i < kSilence; ++i) {
-            level[i] = static_cast<s32>(0x3FF'FFFF / std::pow(10, i / kUnitsPerDecibel / 20));
-            level[kNegative + i] = -level[i];
-        }
-        for (int i = 0; i <= kSilence; ++i) {
-            curve[i] = static_cast<u16>(std::pow((kSilence - i) / 4096.0, 8) * 4096);
-            curve[4096 + i] = i;
-        }
-        curve.back() = kSilence;
         BuildWaves();
         BuildLfos();
     }
@@ -42,13 +27,11 @@ struct Tables {
     void BuildWaves() {
         constexpr int kHalf = kSineSteps / 2;
         for (int i = 0; i < kSineSteps; ++i) {
-            const int angle = std::min(i % kHalf, kHalf - i % kHalf);
-            const double sine = std::sin(angle * std::numbers::pi / kHalf);
-            const int positive = angle ? static_cast<int>(std::log10(1 / sine) * 20 * kUnitsPerDecibel) : kSilence;
-            waves[0][i] = i < kHalf ? positive : kNegative + positive;
-            waves[1][i] = i < kHalf ? positive : kSilence;
+            const int positive = fm.sine[i % kHalf];
+            waves[0][i] = fm.sine[i];
+            waves[1][i] = i < kHalf ? positive : kFmSilence;
             waves[2][i] = positive;
-            waves[3][i] = i % kHalf < kHalf / 2 ? positive : kSilence;
+            waves[3][i] = i % kHalf < kHalf / 2 ? positive : kFmSilence;
         }
     }
 
@@ -62,9 +45,8 @@ struct Tables {
         }
     }
 
-    std::array<s32, 2 * kNegative> level{};             // by attenuation
-    std::array<std::array<u16, kSineSteps>, 4> waves{}; // places in `level`
-    std::array<u16, 8193> curve{};                      // attenuation by the envelope's counter
+    const FmTables& fm = FmTables::Get();
+    std::array<std::array<u16, kSineSteps>, 4> waves{}; // indexes into the levels
     std::array<std::array<u16, kLfoSteps>, 2> tremolo{};
     std::array<std::array<u16, kLfoSteps>, 2> vibrato{};
 };
@@ -88,7 +70,7 @@ RateTable MakeRates(int freqBase, double slowestTime) {
     for (int i = 4; i < std::ssize(steps); ++i) {
         const int rate = std::min(i, 60);
         const double speed = freqBase / 4096.0 * (1 + (rate & 3) * 0.25) * (1 << (rate / 4 - 1));
-        steps[i] = static_cast<s32>(speed * kDecayStart / slowestTime);
+        steps[i] = static_cast<s32>(speed * kEnvelopeDecay / slowestTime);
     }
     return steps;
 }
@@ -115,29 +97,28 @@ struct Envelope {
     }
 
     void SetSustainLevel(int sl) {
-        sustainLevel = kDecayStart + (sl == 15 ? 31 : sl) * 0x80'0000; // 3 dB each
+        sustainLevel = kEnvelopeDecay + (sl == 15 ? 31 : sl) * 0x80'0000; // 3 dB each
         if (mode >= EG_DECAY)
             end = sustainLevel;
     }
 
-    void KeyOn() { Enter(EG_ATTACK, 0, kDecayStart, attackStep); }
+    void KeyOn() { Enter(EG_ATTACK, 0, kEnvelopeDecay, attackStep); }
 
     void KeyOff() {
         if (mode > EG_RELEASE)
-            Enter(EG_RELEASE, std::max(count, kDecayStart), kEnvelopeOff, releaseStep);
+            Enter(EG_RELEASE, std::max(count, kEnvelopeDecay), kEnvelopeOff, releaseStep);
     }
 
-    // Returns the place on the curve.
-    int Advance() {
+    s32 Advance() {
         count += step;
         if (count >= end) [[unlikely]]
             EnterNextPart();
-        return count >> 16;
+        return count;
     }
 
     void EnterNextPart() {
         if (mode == EG_ATTACK)
-            Enter(EG_DECAY, kDecayStart, sustainLevel, decayStep);
+            Enter(EG_DECAY, kEnvelopeDecay, sustainLevel, decayStep);
         else if (mode <= EG_RELEASE)
             Enter(EG_OFF, kEnvelopeOff, kEnvelopeOff + 1, 0);
         else if (sustained)
@@ -152,7 +133,7 @@ struct Envelope {
     s32 end = kEnvelopeOff + 1;
     s32 step = 0;
 
-    s32 sustainLevel = kDecayStart;
+    s32 sustainLevel = kEnvelopeDecay;
     s32 attackStep = 0;
     s32 decayStep = 0;
     s32 releaseStep = 0;
@@ -170,15 +151,15 @@ struct OplSlot {
 
     // Returns the attenuation.
     int AdvanceEnvelope(const Tables& tables, Lfo lfo) {
-        return tables.curve[envelope.Advance()] + (lfo.tremolo & tremoloMask) + tll;
+        return tables.fm.EnvelopeAt(envelope.Advance()) + (lfo.tremolo & tremoloMask) + tll;
     }
 
     void AdvancePhase(u32 step, Lfo lfo) { phase += vibratoOn ? u64{step} * lfo.vibrato >> 8 : step; }
 
     s32 Wave(const Tables& tables, s32 modulation, int attenuation) const {
-        if (attenuation >= kSilence)
+        if (attenuation >= kFmSilence)
             return 0;
-        return tables.level[tables.waves[waveform][((phase + modulation) >> 13) % kSineSteps] + attenuation];
+        return tables.fm.level[tables.waves[waveform][((phase + modulation) >> 13) % kSineSteps] + attenuation];
     }
 
     Envelope envelope;
@@ -212,7 +193,7 @@ struct OplChannel {
     // The next output of each operator. The phase of a silent one stands still.
     s32 RunModulator(const Tables& tables, Lfo lfo) {
         const int attenuation = modulator.AdvanceEnvelope(tables, lfo);
-        if (attenuation >= kSilence) {
+        if (attenuation >= kFmSilence) {
             history = {0, history[0]};
             return 0;
         }
@@ -225,7 +206,7 @@ struct OplChannel {
 
     s32 RunCarrier(const Tables& tables, Lfo lfo, s32 modulation) {
         const int attenuation = carrier.AdvanceEnvelope(tables, lfo);
-        if (attenuation >= kSilence)
+        if (attenuation >= kFmSilence)
             return 0;
         carrier.AdvancePhase(carrier.incr, lfo);
         return carrier.Wave(tables, modulation, attenuation);
@@ -298,7 +279,7 @@ CTableEngine::CTableEngine(bool hasWaveforms, int clock, int rate)
     : m_bHasWaveforms(hasWaveforms), m_nFreqBase(static_cast<int>(clock * 4096.0 / rate / kClocksPerSample)),
       m_decayRates(MakeRates(m_nFreqBase, 1'956'000)), m_attackRates(MakeRates(m_nFreqBase, 141'280)),
       m_nTremoloStep(LfoStep(3.7, clock, rate)), m_nVibratoStep(LfoStep(6.4, clock, rate)) {
-    std::fill(m_attackRates.begin() + 60, m_attackRates.end(), kDecayStart - 1); // no attack time at all
+    std::fill(m_attackRates.begin() + 60, m_attackRates.end(), kEnvelopeDecay - 1); // no attack time at all
 }
 
 // ---- Registers ----
