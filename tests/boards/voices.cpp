@@ -54,6 +54,15 @@ Voice Psg(RegisterPair chip) {
     return [=](CBoardRig& rig) { chip.Write(rig, {{0, 0xFE}, {7, 0x3E}, {8, 0x0F}}); };
 }
 
+Voice Scc(Place chip, int controls) {
+    return [=](CBoardRig& rig) {
+        for (int step = 0; step < 32; ++step)
+            rig.Write(chip + step, step < 16 ? 0x7F : 0x80);
+        for (const auto& [reg, value] : Writes{{0x0, 0xFE}, {0x1, 0x00}, {0xA, 0x0F}, {0xF, 0x01}})
+            rig.Write(chip + controls + reg, value);
+    };
+}
+
 Voice AdpcmA(Place opnb, int rom) {
     return [=](CBoardRig& rig) {
         rig.Poke(rom + 0x100, AdpcmWave(0x400));
@@ -89,6 +98,16 @@ Voice K007232(Place chip, int rom, int channel) {
     };
 }
 
+Voice Upd7759(Place number, std::vector<std::pair<Place, int>> start, int rom) {
+    return [=](CBoardRig& rig) {
+        rig.Poke(rom, Bytes{0x01, 0x5A, 0xA5, 0x69, 0x55, 0xFF, 0xFF, 0x00, 0x80, 0x02, 0x80}); // only sample 1 sounds
+        rig.Poke(rom + 0x101, Upd7759Sample(0x400));
+        rig.Write(number, 1);
+        for (const auto& [place, value] : start)
+            rig.Write(place, value);
+    };
+}
+
 Voice After(std::vector<std::pair<Place, int>> writes, Voice voice) {
     return [=](CBoardRig& rig) {
         for (const auto& [place, value] : writes)
@@ -101,6 +120,12 @@ Bytes AdpcmWave(int length) {
     Bytes bytes(length);
     for (int i = 0; i < length; ++i)
         bytes[i] = i % 2 ? 0xFF : 0x77;
+    return bytes;
+}
+
+Bytes Upd7759Sample(int length) {
+    Bytes bytes = AdpcmWave(length);
+    bytes[0] = 0x53;
     return bytes;
 }
 

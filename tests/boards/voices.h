@@ -35,7 +35,8 @@ struct FmWiring {
 Voice Opm(RegisterPair chip, FmWiring wiring = {});
 Voice Opn(RegisterPair chip, FmWiring wiring = {}); // also the first bank of the YM2610 and the YM3438
 Voice Opl(RegisterPair chip, FmWiring wiring = {});
-Voice Psg(RegisterPair chip); // an AY8910, or the SSG of an OPN chip
+Voice Psg(RegisterPair chip);               // an AY8910, or the SSG of an OPN chip
+Voice Scc(Place chip, int controls = 0x80); // the SCC+ has its controls at 0xA0
 
 // The sample chips find their sound at the image offset `rom` alone, so they also show where the ROM and banks are.
 Voice AdpcmA(Place opnb, int rom); // of the YM2610 whose four registers start at `opnb`
@@ -43,11 +44,17 @@ Voice AdpcmB(Place opnb, int rom);
 Voice Msm6295(Place chip, int rom);
 Voice K007232(Place chip, int rom, int channel = 0);
 
+// A uPD7759 that stands alone, with its sample number latched at `number`. `start` makes its START line rise.
+Voice Upd7759(Place number, std::vector<std::pair<Place, int>> start, int rom);
+
 // Writes to the bus first, to select a bank for instance.
 Voice After(std::vector<std::pair<Place, int>> writes, Voice voice);
 
 // 4-bit ADPCM that swings up and down, for any of the decoders.
 Bytes AdpcmWave(int length);
+
+// What a uPD7759 takes as a sample, from its ROM or as a slave: a header byte and the data.
+Bytes Upd7759Sample(int length);
 
 // A square wave of 32 bytes a period.
 Bytes SquareWave(int length, int low, int high);
