@@ -17,6 +17,9 @@
 #include "sound/psg/msm5232.h"
 #include "sound/psg/sn76496.h"
 #include "sound/psg/tone.h"
+#include "sound/wavetable/k005289.h"
+#include "sound/wavetable/scc.h"
+#include "sound/wavetable/wsg.h"
 
 #include "support/chip_rig.h"
 
@@ -44,6 +47,13 @@ template <auto kRead, auto kWrite>
 constexpr auto kReadAndWrite = [](auto& chip, int reg, int value) {
     kRead(chip, reg);
     kWrite(chip, reg, value);
+};
+
+template <auto kSetEnable, auto kWrite>
+constexpr auto kEnableOrWrite = [](auto& chip, int reg, int value) {
+    kWrite(chip, reg, value);
+    if (reg < 0)
+        kSetEnable(chip, value);
 };
 
 void AccessMsm5205(MSM5205Chip& chip, int reg, int value) {
@@ -154,6 +164,33 @@ const RandomCase kCases[] = {
              reg & 8 ? QSOUND_WriteDataHigh(chip, value) : QSOUND_WriteDataLow(chip, value);
              QSOUND_WriteReg(chip, reg);
          });
+     }},
+    {"SCC", 256,
+     [](CBoardHost& host, SampleRom) {
+         return Drive(host.AddSCC(1, 1'789'772, false), kReadAndWrite<SCC_Read, SCC_Write>);
+     }},
+    {"SCCPlus", 256,
+     [](CBoardHost& host, SampleRom) {
+         return Drive(host.AddSCC(1, 1'789'772, true), kReadAndWrite<SCCPLUS_Read, SCCPLUS_Write>);
+     }},
+    {"K005289", 4,
+     [](CBoardHost& host, SampleRom rom) {
+         return Drive(host.AddK005289(1, 7'159'090, rom.last(300)), [](auto& chip, int reg, int value) {
+             reg < 2 ? K005289_SetControl(chip, reg, value) : K005289_SetPitch(chip, reg, value);
+         });
+     }},
+    {"WSG", 64,
+     [](CBoardHost& host, SampleRom rom) {
+         return Drive(host.AddWSG(1, 12'000, rom.last(100)), kEnableOrWrite<WSG_SetEnable, WSG_Write>);
+     }},
+    {"WSGHI", 64,
+     [](CBoardHost& host, SampleRom rom) {
+         return Drive(host.AddWSGHI(1, 12'000, rom.last(100)), kEnableOrWrite<WSGHI_SetEnable, WSGHI_Write>);
+     }},
+    {"StereoWSG", 64,
+     [](CBoardHost& host, SampleRom rom) {
+         return Drive(host.AddStereoWSG(1, 12'000, rom.last(100)),
+                      kEnableOrWrite<STEREOWSG_SetEnable, STEREOWSG_Write>);
      }},
 };
 
