@@ -63,6 +63,13 @@ Voice Scc(Place chip, int controls) {
     };
 }
 
+Voice Sn76496(Place chip) {
+    return [=](CBoardRig& rig) {
+        for (const int byte : {0x8E, 0x0F, 0x90})
+            rig.Write(chip, byte);
+    };
+}
+
 Voice AdpcmA(Place opnb, int rom) {
     return [=](CBoardRig& rig) {
         rig.Poke(rom + 0x100, AdpcmWave(0x400));

@@ -36,6 +36,7 @@ Voice Opm(RegisterPair chip, FmWiring wiring = {});
 Voice Opn(RegisterPair chip, FmWiring wiring = {}); // also the first bank of the YM2610 and the YM3438
 Voice Opl(RegisterPair chip, FmWiring wiring = {});
 Voice Psg(RegisterPair chip);               // an AY8910, or the SSG of an OPN chip
+Voice Sn76496(Place chip);                  // a tone whose period is 254
 Voice Scc(Place chip, int controls = 0x80); // the SCC+ has its controls at 0xA0
 
 // The sample chips find their sound at the image offset `rom` alone, so they also show where the ROM and banks are.
