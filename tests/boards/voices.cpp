@@ -115,6 +115,36 @@ Voice Upd7759(Place number, std::vector<std::pair<Place, int>> start, int rom) {
     };
 }
 
+Voice Msm5205(std::vector<std::pair<Place, int>> start, int rom) {
+    return [=](CBoardRig& rig) {
+        rig.Poke(rom, AdpcmWave(0x400));
+        for (const auto& [place, value] : start)
+            rig.Write(place, value);
+    };
+}
+
+Voice Msm5205Fed(Place data, Interrupt interrupt) {
+    return [=](CBoardRig& rig) {
+        rig.interrupts.clear();
+        for (int step = 0; step < 128; ++step) {
+            rig.Write(data, step & 4 ? 0xFF : 0x77);
+            rig.Run(0.00025);
+        }
+        if (interrupt.kind != IRQKIND_NONE) {
+            EXPECT_THAT(rig.interrupts, testing::Contains(interrupt)) << "the interrupt of VCK";
+        }
+    };
+}
+
+Voice Dac(Place data, int low, int high) {
+    return [=](CBoardRig& rig) {
+        for (int step = 0; step < 32; ++step) {
+            rig.Write(data, step & 1 ? high : low);
+            rig.Run(0.001);
+        }
+    };
+}
+
 Voice After(std::vector<std::pair<Place, int>> writes, Voice voice) {
     return [=](CBoardRig& rig) {
         for (const auto& [place, value] : writes)

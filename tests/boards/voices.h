@@ -48,6 +48,16 @@ Voice K007232(Place chip, int rom, int channel = 0);
 // A uPD7759 that stands alone, with its sample number latched at `number`. `start` makes its START line rise.
 Voice Upd7759(Place number, std::vector<std::pair<Place, int>> start, int rom);
 
+// An MSM5205 whose 1 KB sample at `rom` is played, by the chip or by the board, after the writes of `start`.
+Voice Msm5205(std::vector<std::pair<Place, int>> start, int rom);
+
+// An MSM5205 that the sound program feeds through `data`, at 4 kHz, with the same nibble in both halves of each byte.
+// Its VCK is expected to raise `interrupt` if that is given.
+Voice Msm5205Fed(Place data, Interrupt interrupt = {});
+
+// A square wave of about 500 Hz.
+Voice Dac(Place data, int low = 0x40, int high = 0xC0);
+
 // Writes to the bus first, to select a bank for instance.
 Voice After(std::vector<std::pair<Place, int>> writes, Voice voice);
 
