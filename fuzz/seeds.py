@@ -1,0 +1,51 @@
+"""Writes the inputs that the fuzzers start from: seeds.py FOLDER makes a folder in FOLDER for each fuzzer."""
+
+import io
+import random
+import struct
+import sys
+import zipfile
+from pathlib import Path
+
+
+def zip_seeds():
+    skewed = bytes(min(int(random.expovariate(0.1)), 255) for _ in range(1500))
+    for content in (b"", b"abc" * 40, random.randbytes(100), skewed):
+        for method in (zipfile.ZIP_STORED, zipfile.ZIP_DEFLATED):
+            buffer = io.BytesIO()
+            with zipfile.ZipFile(buffer, "w", method) as archive:
+                archive.writestr("a", content)
+                archive.writestr("folder/b.rom", b"b")
+                archive.comment = b"comment"
+                packed_size = archive.getinfo("a").compress_size
+            yield buffer.getvalue()
+        yield buffer.getvalue()[31:31 + packed_size]  # the bare stream, after the header and the name
+
+
+def title_data_seeds():
+    yield b"; comment\n#a\n%notes\n;%more\n81 Opening\n82 Stage 1 ;hidden\n0x1c Coin\n#b\n-1 x\n"
+    yield b"#A\r\n7fffffff \x83\x5c\x83\r\n80000000;\r\nname\r\n1 " + b"x" * 260 + b"\r\n\x1a"
+
+
+def playlist_seeds():
+    yield b"# comment\naliens,81,60000,0\naliens,%Stage 1,\n 80,4000,1,\n -2,5000,0\n,%again,0x7f,+1,0\n"
+    yield b"a,%\x83\x5c" + b"x" * 254 + b",fffffffe,2147483647,-2147483648 ;\x83\r\n\x1a"
+
+
+def settings_seeds():
+    yield b"[VORNA]\nRomsDir=roms;more roms\nSamplingRate=22050\nWaveBufTime=4\nWndMainTop=4294967295\nSBport=544\n"
+    yield b'\xef\xbb\xbf;comment\r\n[other]\r\na=b\r\n[ vorna ]\r\n wavdir = " x " \r\nColBack=4278124286\r\n[VORNA]'
+    yield b"[VORNA]\nBitmap=.....checkdefault.....\nDeviceName=" + "\u97f3".encode() * 256
+
+
+def rhythm_seeds():
+    for bits in (8, 16):
+        yield struct.pack("<4siiBBxx", b"DRUM", 40, 22050, bits, 255) + random.randbytes(40)
+
+
+for seeds in (zip_seeds, title_data_seeds, playlist_seeds, settings_seeds, rhythm_seeds):
+    random.seed(1)
+    folder = Path(sys.argv[1], seeds.__name__.removesuffix("_seeds"))
+    folder.mkdir(parents=True, exist_ok=True)
+    for number, seed in enumerate(seeds()):
+        (folder / f"seed-{number}").write_bytes(seed)
