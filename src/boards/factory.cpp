@@ -41,8 +41,37 @@ static const BoardClass kBoardClasses[] = {
     {MakeBoard<class CBoardThunderCross>, {{18}}},
 
     // Sega
+    {MakeBoard<class CBoardAfterBurner>, {{613}, {614}}},
+    {MakeBoard<class CBoardBingoCircus>, {{790}}},
+    {MakeBoard<class CBoardEnduroRacerOpm>, {{607}}},
+    {MakeBoard<class CBoardEnduroRacerOpn>, {{608}}},
+    {MakeBoard<class CBoardEnduroRacerOpnx2>, {{609}}},
+    {MakeBoard<class CBoardGalaxyForce2>, {{617}}},
+    {MakeBoard<class CBoardGLoc>, {{620}}},
+    {MakeBoard<class CBoardGpRider>, {{610}}},
+    {MakeBoard<class CBoardHangOn>, {{600}}},
+    {MakeBoard<class CBoardJokersWild>, {{791}}},
+    {MakeBoard<class CBoardLineOfFire>, {{605}}},
+    {MakeBoard<class CBoardMother>, {{750, 773}, {780}, {781}}},
+    {MakeBoard<class CBoardOutRun>, {{602}}},
+    {MakeBoard<class CBoardPowerDrift>, {{611}}},
+    {MakeBoard<class CBoardSpaceHarrier>, {{601}}},
+    {MakeBoard<class CBoardSuperHangOn>, {{603}}},
+    {MakeBoard<class CBoardSuperMonacoGp>, {{606}}},
+    {MakeBoard<class CBoardSystem16A>, {{650}, {652, 656}, {681}, {687}, {689}}},
+    {MakeBoard<class CBoardSystem16B>, {{657, 680}, {682, 684}, {686}, {688}}},
+    {MakeBoard<class CBoardSystem18>, {{700, 704}, {706}}},
+    {MakeBoard<class CBoardSystem32>, {{724}, {732}}},
+    {MakeBoard<class CBoardThunderBlade>, {{612}}},
+    {MakeBoard<class CBoardTurboOutRun>, {{604}}},
 
     // Namco
+    {MakeBoard<class CBoardMappy>, {{1307, 1310}, {1313}, {1317}, {1318}}},
+    {MakeBoard<class CBoardNamcoSystem1>, {{1330, 1351}}},
+    {MakeBoard<class CBoardNamcoSystem2>, {{1360, 1364}, {1370}, {1372, 1376}, {1378, 1395}}},
+    {MakeBoard<class CBoardNamcoSystem21>, {{1400, 1405}}},
+    {MakeBoard<class CBoardNamcoSystem86>, {{1320, 1326}}},
+    {MakeBoard<class CBoardThunderCepter>, {{1319}}},
 
     // Taito and Kaneko
 
