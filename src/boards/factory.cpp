@@ -76,10 +76,39 @@ static const BoardClass kBoardClasses[] = {
     // Taito and Kaneko
 
     // Capcom
+    {MakeBoard<class CBoardBionicCommando>, {{159}}},
+    {MakeBoard<class CBoardBlackDragon>, {{161}}},
+    {MakeBoard<class CBoardCommando>, {{150}}},
+    {MakeBoard<class CBoardCps1>, {{180, 184}, {186, 192}, {194}, {196}, {198, 211}, {220}}},
+    {MakeBoard<class CBoardCps2>, {{230, 261}}},
+    {MakeBoard<class CBoardExedExes>, {{170}}},
+    {MakeBoard<class CBoardF1Dream>, {{164}}},
+    {MakeBoard<class CBoardGunSmoke>, {{151, 154}, {156}, {158}, {160}, {165}}},
+    {MakeBoard<class CBoardLastDuel>, {{167}}},
+    {MakeBoard<class CBoardMadGear>, {{166}, {171}}},
+    {MakeBoard<class CBoardSideArms>, {{157}}},
+    {MakeBoard<class CBoardSonson>, {{168}}},
+    {MakeBoard<class CBoardSpeedRambler>, {{155}}},
+    {MakeBoard<class CBoardStreetFighter>, {{162}}},
+    {MakeBoard<class CBoardStreetFighterEx>, {{290, 293}}},
+    {MakeBoard<class CBoardTigerRoad>, {{163}}},
 
     // Data East
+    {MakeBoard<class CBoardCaptainSilver>, {{1245}, {1246}}},
+    {MakeBoard<class CBoardCavemanNinja>, {{1265}, {1270, 1273}, {1276}, {1278}}},
+    {MakeBoard<class CBoardDarwin4078>, {{1200}, {1201}}},
+    {MakeBoard<class CBoardHeavyBarrel>, {{1210, 1226}, {1228, 1232}}},
+    {MakeBoard<class CBoardMidnightResistance>, {{1250, 1252}, {1254}}},
+    {MakeBoard<class CBoardSuperBurgerTime>, {{1260}, {1261}}},
+    {MakeBoard<class CBoardSuperRealDarwin>, {{1240, 1242}}},
+    {MakeBoard<class CBoardTimeMachine>, {{1290}, {1291}}},
 
     // Technos
+    {MakeBoard<class CBoardDoubleDragon2>, {{2304}, {2306}, {2308, 2311}}},
+    {MakeBoard<class CBoardDoubleDragon3>, {{2307}}},
+    {MakeBoard<class CBoardDoubleDragon>, {{2305}}},
+    {MakeBoard<class CBoardRenegade>, {{2301}}},
+    {MakeBoard<class CBoardXainDSleena>, {{2302}}},
 
     // SNK
 

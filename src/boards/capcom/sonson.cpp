@@ -1,0 +1,45 @@
+#include "boards/frame.h"
+
+namespace vorna {
+
+// A 6809 and two AY-3-8910. The program runs from an interrupt every 4.15 ms.
+class CBoardSonson final : public CBoardFrame {
+public:
+    using CBoardFrame::CBoardFrame;
+
+private:
+    bool Init() override {
+        SetUpCpu(m_pHost->AddCpuM6809(2'000'000), 0x10000,
+                 {Ram(0x00, 0x07), Handled(0x20, 0x40), Handled(0xA0, 0xA0), Rom(0xE0, 0xFF)});
+        if (!LoadRoms({{"ss3.v12", 0xE000}}))
+            return false;
+        m_pHost->AddPeriodicTimer(415, 0, 0);
+        m_pAy = AddAY8910({.count = 2, .clock = 1'500'000, .volume = 512});
+        Describe({.title = "SONSON (c)CAPCOM 1984", .cpus = "6809", .chips = "AY3-8910x2", .defaultCommand = 0x01});
+        return true;
+    }
+
+    void WriteCommand(int code) override { LatchAndInterrupt(0xA000, code, IRQKIND_FIRQ); }
+
+    int Read(int address) override {
+        switch (address) {
+        case 0x2001: return AY8910_ReadData(m_pAy[0]);
+        case 0x4001: return AY8910_ReadData(m_pAy[1]);
+        default: return m_pMemory[address];
+        }
+    }
+
+    void Write(int address, int value) override {
+        switch (address) {
+        case 0x2000 ... 0x2001: WriteAy(m_pAy[0], address, value); break;
+        case 0x4000 ... 0x4001: WriteAy(m_pAy[1], address, value); break;
+        }
+        m_pMemory[address] = value;
+    }
+
+    Chips<AY8910Chip> m_pAy;
+};
+
+template BoardMaker MakeBoard<CBoardSonson>;
+
+} // namespace vorna

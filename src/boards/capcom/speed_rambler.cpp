@@ -1,0 +1,28 @@
+#include "boards/capcom/twin_opn.h"
+
+namespace vorna {
+
+class CBoardSpeedRambler final : public CBoardCapcomTwinOpn {
+public:
+    using CBoardCapcomTwinOpn::CBoardCapcomTwinOpn;
+
+private:
+    bool Init() override {
+        SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x20000, {Rom(0x00, 0x7F), Handled(0x80, 0xFF), Ram(0xC0, 0xC7)});
+        Decode({.latch = 0xE000, .opn = {0x8000, 0xA000}});
+        if (!LoadRoms({{"rc05.2f", 0}}))
+            return false;
+        m_pOpn = AddOpn({.count = 2, .clock = 4'000'000, .volume = 200});
+        WireFmIrq(IRQKIND_IRQ);
+        Describe({.title = "SPEED RAMBLER(RUSH&CRASH) (c)CAPCOM",
+                  .cpus = "Z-80",
+                  .chips = "YM2203x2",
+                  .defaultCommand = 0x25,
+                  .stopCode = 0xFE});
+        return true;
+    }
+};
+
+template BoardMaker MakeBoard<CBoardSpeedRambler>;
+
+} // namespace vorna
