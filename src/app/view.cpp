@@ -17,7 +17,7 @@ namespace vorna {
 namespace {
 
 constexpr int kDisplayTimerMs = 20;
-constexpr int kFontPixels = 12;
+constexpr int kFontPixels = 13;
 
 } // namespace
 
