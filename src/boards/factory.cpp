@@ -119,8 +119,38 @@ static const BoardClass kBoardClasses[] = {
     // Video System
 
     // MSX
+    {MakeBoard<class CBoardMsx>, {{90, 117}}},
+    {MakeBoard<class CBoardMsxGameCollection>, {{130, 145}}},
 
     // The smaller makers
+    {MakeBoard<class CBoardAirGallet>, {{1501}}},
+    {MakeBoard<class CBoardArgus>, {{800}}},
+    {MakeBoard<class CBoardBatrider>, {{2003}}},
+    {MakeBoard<class CBoardBattleGaregga>, {{2000}}},
+    {MakeBoard<class CBoardButasan>, {{806}}},
+    {MakeBoard<class CBoardCityConnection>, {{803}}},
+    {MakeBoard<class CBoardCop01>, {{913}}},
+    {MakeBoard<class CBoardDaisenpu>, {{308}}},
+    {MakeBoard<class CBoardGigandes>, {{2500}, {2501}}},
+    {MakeBoard<class CBoardGingaNinkyoden>, {{805}}},
+    {MakeBoard<class CBoardHebereke>, {{1700}, {2050}}},
+    {MakeBoard<class CBoardHexaPresident>, {{5000}}},
+    {MakeBoard<class CBoardMazingerZ>, {{1502}}},
+    {MakeBoard<class CBoardMrDo>, {{5100, 5104}}},
+    {MakeBoard<class CBoardNinjaKid2>, {{1800, 1803}, {1806}}},
+    {MakeBoard<class CBoardNostradamus>, {{1951}}},
+    {MakeBoard<class CBoardPsychic5>, {{802}}},
+    {MakeBoard<class CBoardRaiden2>, {{1961}, {1962}, {1964}, {1965}}},
+    {MakeBoard<class CBoardSandScorpion>, {{1950}}},
+    {MakeBoard<class CBoardShippuMahou>, {{2001}, {2002}}},
+    {MakeBoard<class CBoardSnowBros>, {{305}}},
+    {MakeBoard<class CBoardSuperX>, {{1900, 1903}}},
+    {MakeBoard<class CBoardTerraCresta>, {{900, 908}, {910, 912}}},
+    {MakeBoard<class CBoardThunderDragon2>, {{2011}}},
+    {MakeBoard<class CBoardTurtleShip>, {{4000}}},
+    {MakeBoard<class CBoardUltraman>, {{1500}}},
+    {MakeBoard<class CBoardValtric>, {{801}}},
+    {MakeBoard<class CBoardZeroWing>, {{300, 304}, {306}, {307}, {309}, {311}, {312}}},
 };
 // clang-format on
 

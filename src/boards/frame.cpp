@@ -84,6 +84,10 @@ Chips<CFmOPN> CBoardFrame::AddOpn(const ChipSetup& setup) {
 Chips<CFmOPNB> CBoardFrame::ConnectOpnb(ChipGroup<CFmOPNB>& group, const OpnbSetup& setup) {
     group.Stream(0, CFmOPNB::kFmLeft).volume = group.Stream(0, CFmOPNB::kFmRight).volume = setup.volume;
     group.Stream(0, CFmOPNB::kSsg).volume = setup.ssgVolume;
+    if (setup.adpcmLowPassHz > 0) {
+        for (const int stream : {CFmOPNB::kAdpcmLeft, CFmOPNB::kAdpcmRight})
+            m_pHost->SetStreamLowPass(group.Stream(0, stream), setup.adpcmLowPassHz);
+    }
     return group;
 }
 

@@ -120,6 +120,7 @@ struct OpnbSetup {
     int adpcmB = 0;
     int volume = kUnity; // of the FM streams; the ADPCM streams follow at twice that
     int ssgVolume = kUnity;
+    int adpcmLowPassHz = 0; // 0 for no filter
 };
 
 // A board's handle on the chips of one slot. Used as a pointer, it is the first of them.
