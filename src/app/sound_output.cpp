@@ -28,10 +28,8 @@ CSoundOutput::~CSoundOutput() {
 
 bool CSoundOutput::Open(CMessageSink& messages) {
     SBPort_Open(m_settings.WaveBufBlock, m_settings.SBport);
-    if (!m_device.Open({.name = m_settings.DeviceName,
-                        .rate = m_nRate,
-                        .blockFrames = m_settings.WaveBufTime * m_nRate / 1000,
-                        .blocks = m_settings.WaveBufBlock})) {
+    const int blockFrames = m_settings.WaveBufTime * m_nRate / 1000;
+    if (!m_device.Open({m_settings.DeviceName, m_nRate, blockFrames * m_settings.WaveBufBlock})) {
         messages.AddMessage("!!(DSound) Can't Open Device.", true);
         return false;
     }
@@ -70,12 +68,12 @@ void CSoundOutput::TimerProc() {
 
     if (m_device.IsLost() && !m_device.Restore())
         return;
-    const CSoundRing::Region region = m_device.Ring().FreeRegion();
+    const CSoundRing::Region region = m_device.FreeRegion();
     const std::size_t frames = region[0].size() + region[1].size();
     if (frames == 0)
         return;
     Render(region, frames);
-    m_device.Ring().Commit(frames);
+    m_device.Commit(frames);
     m_device.Play();
 }
 

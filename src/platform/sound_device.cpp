@@ -10,6 +10,9 @@ namespace vorna {
 
 namespace {
 
+// The device's own buffer. At about 46 ms it outlasts the pauses of a busy machine, which 12 ms do not.
+constexpr int kMaxChunkFrames = 2048;
+
 // SDL's tables of devices are not safe to share, and a lost device is opened again by the thread that fills it.
 std::mutex g_sdlLock;
 
@@ -20,10 +23,6 @@ std::vector<std::string> NamesOfDevices() {
             names.emplace_back(name);
     }
     return names;
-}
-
-void PlayFromRing(void* ring, Uint8* stream, int bytes) {
-    static_cast<CSoundRing*>(ring)->Play({reinterpret_cast<StereoFrame*>(stream), bytes / sizeof(StereoFrame)});
 }
 
 } // namespace
@@ -56,14 +55,15 @@ bool CSoundDevice::Open(Setup setup) {
 bool CSoundDevice::Restore() {
     const std::scoped_lock lock(g_sdlLock);
     Close();
-    m_ring.Reset(m_setup.blockFrames * m_setup.blocks);
+    m_ring.Reset(m_setup.ringFrames);
+    m_lastChunkTime = Clock::time_point();
 
     const SDL_AudioSpec wanted{.freq = m_setup.rate,
                                .format = AUDIO_S16SYS,
                                .channels = 2,
-                               .samples = std::bit_floor(static_cast<Uint16>(m_setup.blockFrames)),
-                               .callback = PlayFromRing,
-                               .userdata = &m_ring};
+                               .samples = static_cast<Uint16>(ChunkFrames()),
+                               .callback = TakeChunk,
+                               .userdata = this};
     const bool isPresent = std::ranges::count(NamesOfDevices(), m_setup.name) > 0;
     // No change is allowed, so SDL converts to whatever the device needs.
     m_nDevice = SDL_OpenAudioDevice(isPresent ? m_setup.name.c_str() : nullptr, SDL_FALSE, &wanted, nullptr, 0);
@@ -83,6 +83,23 @@ bool CSoundDevice::IsLost() const {
 void CSoundDevice::Play() {
     if (!std::exchange(m_bPlaying, true))
         SDL_PauseAudioDevice(m_nDevice, SDL_FALSE);
+}
+
+int CSoundDevice::ChunkFrames() const {
+    return std::bit_floor<u32>(std::min(m_setup.ringFrames / 4, kMaxChunkFrames));
+}
+
+void CSoundDevice::TakeChunk(void* device, u8* stream, int bytes) {
+    auto& self = *static_cast<CSoundDevice*>(device);
+    self.m_lastChunkTime = Clock::now();
+    self.m_ring.Play({reinterpret_cast<StereoFrame*>(stream), bytes / sizeof(StereoFrame)});
+}
+
+// The device takes a whole chunk at once. The play cursor crosses it by the clock, so that fills stay small and even.
+CSoundRing::Region CSoundDevice::FreeRegion() {
+    const std::chrono::duration<double> sinceChunk = Clock::now() - m_lastChunkTime.load();
+    return m_ring.FreeRegion(
+        static_cast<std::size_t>(std::max(ChunkFrames() - sinceChunk.count() * m_setup.rate, 0.0)));
 }
 
 } // namespace vorna

@@ -2,6 +2,8 @@
 
 #include "platform/sound_ring.h"
 
+#include <atomic>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -13,8 +15,7 @@ public:
     struct Setup {
         std::string name; // one of ListNames; any other means the default device
         int rate = 0;
-        int blockFrames = 0; // the device takes no more than this from the ring at a time
-        int blocks = 0;
+        int ringFrames = 0;
     };
 
     CSoundDevice();
@@ -32,9 +33,15 @@ public:
     bool IsLost() const;
     void Play();
 
-    CSoundRing& Ring() { return m_ring; }
+    // What the play cursor has passed, to be written and then committed.
+    CSoundRing::Region FreeRegion();
+    void Commit(std::size_t frames) { m_ring.Commit(frames); }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    static void TakeChunk(void* device, u8* stream, int bytes);
+    int ChunkFrames() const;
     void Close();
 
     bool m_bHasDriver = false;
@@ -42,6 +49,7 @@ private:
     u32 m_nDevice = 0;
     bool m_bPlaying = false;
     CSoundRing m_ring;
+    std::atomic<Clock::time_point> m_lastChunkTime;
 };
 
 } // namespace vorna

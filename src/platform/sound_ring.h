@@ -23,7 +23,11 @@ public:
     }
 
     // From the end of what was written up to the play cursor: at first the whole ring, then what has been played.
-    Region FreeRegion() { return RegionAt(m_nWritten, m_frames.size() - (m_nWritten - m_nPlayed)); }
+    // The last `heldBack` frames that were taken do not count as played yet.
+    Region FreeRegion(std::size_t heldBack = 0) {
+        const std::size_t frames = m_frames.size() - (m_nWritten - m_nPlayed);
+        return RegionAt(m_nWritten, frames - std::min(heldBack, frames));
+    }
     void Commit(std::size_t frames) { m_nWritten += frames; }
 
     // What the ring cannot supply is silence.

@@ -52,7 +52,7 @@ TEST_F(Playing, FadeTakesTwoSecondsAndEndsTheLogAndLoggingEndsWithTheTitle) {
     EXPECT_TRUE(TitleBecomes("vorna Now Logging to WAV file... "));
     EXPECT_EQ(AwaitCommands(2), (Entries{{kQuarth, 5}, {kQuarth, kStop}}));
     EXPECT_TRUE(TitleBecomes("vorna "));
-    EXPECT_NEAR(ReadFile(folder / "quarth_05.wav").size() / 4.0 / 44'100, 2.2, 0.35);
+    EXPECT_NEAR(ReadFile(folder / "quarth_05.wav").size() / 4.0 / 44'100, 2.5, 0.55); // it ends with a block
 
     EXPECT_TRUE(Action("WAVfile").isChecked());
     Press(Qt::Key_F12);

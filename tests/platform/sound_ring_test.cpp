@@ -30,6 +30,8 @@ TEST(SoundRing, OffersWhatWasPlayedAndRunsDryIntoSilence) {
     EXPECT_EQ(fill(), std::pair(5, 0));
     EXPECT_EQ(fill(), std::pair(0, 0));
     EXPECT_THAT(play(3), ElementsAre(1, 2, 3));
+    EXPECT_EQ(ring.FreeRegion(1)[0].size(), 2U);
+    EXPECT_EQ(ring.FreeRegion(4)[0].size(), 0U);
     EXPECT_EQ(fill(), std::pair(3, 0));
     EXPECT_THAT(play(4), ElementsAre(4, 5, 6, 7));
     EXPECT_EQ(fill(), std::pair(2, 2));
