@@ -1,0 +1,31 @@
+#include "boards/taito/numbered_banks.h"
+#include "boards/wiring.h"
+
+namespace vorna::test {
+namespace {
+
+// clang-format off
+const BoardRow kRows[] = {
+    {.name = "AirBuster", .id = 3000, .arrives = {Port(0x06)}, .interrupt = kNmi,
+     .voices = {Opn(Port(0x02), {.interrupt = kIrq}), Psg(Port(0x1202)), Msm6295(Port(0x8104), 0x30000)}},
+    {.name = "HeavyUnit", .id = 351, .arrives = {Port(0x04)}, .interrupt = kNmi,
+     .voices = {Opn(Port(0x02), {.interrupt = kIrq}), Psg(Port(0x1202))}},
+};
+// clang-format on
+
+VORNA_WIRING(Kaneko, kRows);
+
+TEST(Kaneko, PortZeroSelectsABankInsideTheImage) {
+    for (const auto& [id, bank] : {std::pair(3000, 3), {351, 11}}) {
+        CBoardRig rig;
+        ASSERT_TRUE(rig.StartHalted(id));
+        NumberBanks(rig, 0x10000, 0x4000, 16);
+        EXPECT_EQ(BankAt(rig, 0x7FFF), 1);
+        EXPECT_EQ(BankAt(rig, 0xBFFF), 2);
+        rig.Write(Port(0xFB00), 0xFB);
+        EXPECT_EQ(BankAt(rig, 0xBFFF), bank);
+    }
+}
+
+} // namespace
+} // namespace vorna::test
