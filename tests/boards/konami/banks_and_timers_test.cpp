@@ -42,7 +42,7 @@ TEST(Konami, PeriodicInterrupts) {
     } cases[] = {
         {46, kNmi, 1.03}, {33, kNmi, 2.07},         {62, kNmi, 2.07},         {61, kIrq, 16},    {49, kNmi, 2.00},
         {60, kNmi, 2.07}, {59, kNmi, 2.05},         {71, kNmi, 2.00},         {75, kFirq, 2.00}, {72, kIrq, 16},
-        {3, kNmi, 16.6},  {30, kNmi, 1.97, 0xE000}, {77, kNmi, 2.00, 0xF000},
+        {3, kNmi, 16.6},  {30, kNmi, 1.97, 0xE000}, {77, kNmi, 2.00, 0xF000}, {42, kIrq, 0.23},
     };
     for (const auto& [id, interrupt, milliseconds, gate] : cases) {
         SCOPED_TRACE(id);
