@@ -169,12 +169,31 @@ static const BoardClass kBoardClasses[] = {
     {MakeBoard<class CBoardXainDSleena>, {{2302}}},
 
     // SNK
+    {MakeBoard<class CBoardAso>, {{550}}},
+    {MakeBoard<class CBoardIkari>, {{552, 559}, {564, 568}, {572}}},
+    {MakeBoard<class CBoardNeoGeo>, {{2100, 2117}, {2139, 2178}, {2180, 2248}}},
+    {MakeBoard<class CBoardPow>, {{560}, {561}, {569, 571}}},
 
     // Irem
+    {MakeBoard<class CBoardM62>, {{1080, 1093}}},
+    {MakeBoard<class CBoardM72>, {{1000, 1009}}},
+    {MakeBoard<class CBoardM84>, {{1020, 1026}, {1071, 1073}}},
 
     // Tecmo and Tehkan
+    {MakeBoard<class CBoardEuroLeague>, {{584}}},
+    {MakeBoard<class CBoardFinalStarforce>, {{583}, {593}}},
+    {MakeBoard<class CBoardGeminiWing>, {{580}, {581}}},
+    {MakeBoard<class CBoardNinjaGaiden>, {{582}, {591}}},
+    {MakeBoard<class CBoardPinballAction>, {{588}}},
+    {MakeBoard<class CBoardSenjyo>, {{595}, {596}}},
+    {MakeBoard<class CBoardSolomonsKey>, {{589}}},
+    {MakeBoard<class CBoardTecmoBowl>, {{586}}},
+    {MakeBoard<class CBoardTeedOff>, {{590}}},
+    {MakeBoard<class CBoardWorldCup90>, {{585}}},
+    {MakeBoard<class CBoardWorldCup>, {{587}}},
 
     // Video System
+    {MakeBoard<class CBoardTurboForce>, {{1970}, {1971}}},
 
     // MSX
     {MakeBoard<class CBoardMsx>, {{90, 117}}},

@@ -50,6 +50,11 @@ std::size_t Copy(std::span<const u8> file, std::span<u8> room, RomCopyMode mode)
     }
 }
 
+// A separator would make a driver path lead to another file, and a control character would cut the name or a log line.
+bool IsPlainName(std::string_view name) {
+    return std::ranges::none_of(name, [](u8 c) { return c == '\\' || c < ' '; });
+}
+
 } // namespace
 
 CRomLoader::CRomLoader(const PlayerSettings& settings, std::string setName, CMessageSink* messages,
@@ -84,7 +89,7 @@ std::vector<RomFileEntry> CRomLoader::ListFiles() const {
     std::vector<RomFileEntry> files;
     std::set<std::string> seen;
     const auto add = [&](const std::string& name, u64 size) {
-        if (seen.insert(ToLower(name)).second)
+        if (IsPlainName(name) && seen.insert(ToLower(name)).second)
             files.push_back({name, size});
     };
 
@@ -105,6 +110,11 @@ std::vector<RomFileEntry> CRomLoader::ListFiles() const {
     return files;
 }
 
+void CRomLoader::ReportMissing(const std::string& file) const {
+    const auto archive = FindArchive();
+    Report(archive ? "NotFound:" + file + '[' + *archive + ']' : "NotFound: " + InSet(file));
+}
+
 // The archive's path as messages show it.
 std::optional<std::string> CRomLoader::FindArchive() const {
     for (const std::string& folder : m_zipFolders) {
@@ -121,7 +131,7 @@ std::optional<std::vector<u8>> CRomLoader::ReadFromArchive(const std::string& ar
     std::ifstream stream(ResolvePath(archive), std::ios::binary);
     auto bytes = CZipReader(stream).ExtractFile(file);
     if (!bytes && !quiet)
-        Report("NotFound:" + file + '[' + archive + ']');
+        ReportMissing(file);
     return bytes;
 }
 
@@ -135,7 +145,7 @@ std::optional<std::vector<u8>> CRomLoader::ReadFromFolders(const std::string& fi
             Report("LoadError: " + InSet(file));
         return bytes;
     }
-    Report("NotFound: " + InSet(file));
+    ReportMissing(file);
     return std::nullopt;
 }
 

@@ -42,6 +42,9 @@ public:
     // The files that Load would find, each name once.
     std::vector<RomFileEntry> ListFiles() const;
 
+    // Says what Load would say if the set lacked this file.
+    void ReportMissing(const std::string& file) const;
+
 private:
     std::optional<std::string> FindArchive() const;
     std::optional<std::vector<u8>> ReadFromArchive(const std::string& archive, const std::string& file,

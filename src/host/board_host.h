@@ -153,6 +153,7 @@ public:
 
     bool LoadRom(int cpu, std::string_view path, s64 offset, bool quiet, RomCopyMode mode, u32* length = nullptr);
     std::vector<RomFileEntry> ListRomFiles();
+    void ReportMissingRom(const std::string& file) { RomLoader().ReportMissing(file); }
 
     // ---- For the board: commands and time ----
 
