@@ -48,8 +48,8 @@ constexpr Title kTitles[] = {
 
 } // namespace
 
-// The M6803 works two AY-3-8910 through its own ports: port 1 is their data bus and port 2 their control lines. The first
-// MSM5205's sample clock raises the NMI, from which the program feeds both of them.
+// The M6803 works two AY-3-8910 through its own ports: port 1 is their data bus and port 2 their control lines. The
+// first MSM5205's sample clock raises the NMI, from which the program feeds both of them.
 class CBoardM62 final : public CBoardFrame {
 public:
     using CBoardFrame::CBoardFrame;
@@ -80,7 +80,11 @@ private:
             MSM5205_SetPrescaler(msm, 0);
         MSM5205_EnableVckCallback(m_pMsm[0], true);
         m_pHost->SetTiming(1, 10);
-        Describe({.title = title->text, .cpus = "M6803", .chips = "AY3-8910x2 MSM5205", .defaultCommand = title->defaultCommand, .highestCommand = 0x7F});
+        Describe({.title = title->text,
+                  .cpus = "M6803",
+                  .chips = "AY3-8910x2 MSM5205",
+                  .defaultCommand = title->defaultCommand,
+                  .highestCommand = 0x7F});
         return true;
     }
 
@@ -125,7 +129,7 @@ private:
         const int before = m_port2.output;
         m_port2.Write(value);
         if (AY8910Chip* psg = SelectedPsg(before); psg && (before & ~m_port2.output & P2_STROBE))
-            before & P2_ADDRESS ? AY8910_SelectReg(*psg, m_port1.output) : AY8910_WriteData(*psg, m_port1.output);
+            before& P2_ADDRESS ? AY8910_SelectReg(*psg, m_port1.output) : AY8910_WriteData(*psg, m_port1.output);
     }
 
     // The first PSG has the command on its port A, and the reset lines of the MSM5205s on its port B.

@@ -57,14 +57,19 @@ private:
         m_bNmiEnable = title->sampleRoms[0] != nullptr;
         if (title->startsUp)
             QueueStartUp({0x00});
-        Describe({.title = title->text, .cpus = "Z-80", .chips = "YM2151 D/A", .defaultCommand = title->defaultCommand, .stopCode = title->stopCode});
+        Describe({.title = title->text,
+                  .cpus = "Z-80",
+                  .chips = "YM2151 D/A",
+                  .defaultCommand = title->defaultCommand,
+                  .stopCode = title->stopCode});
         return true;
     }
 
     // The main program passes through the room that the samples take afterwards.
     bool LoadSoundProgram(const Title& title) {
         const auto [low, high] = title.mainRoms;
-        if (!LoadRoms({{low, kSampleRoms, high ? ROMCOPY_TO_EVEN : ROMCOPY_PLAIN}, {high, kSampleRoms, ROMCOPY_TO_ODD}}))
+        if (!LoadRoms(
+                {{low, kSampleRoms, high ? ROMCOPY_TO_EVEN : ROMCOPY_PLAIN}, {high, kSampleRoms, ROMCOPY_TO_ODD}}))
             return false;
         std::ranges::copy(m_pMemory.Slice(kSampleRoms + title.soundProgramOffset, 0x10000), m_pMemory.From(0).begin());
         return true;

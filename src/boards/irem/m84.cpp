@@ -63,7 +63,11 @@ private:
         m_nSampleUnit = title->sampleUnit;
         if (title->startsUp)
             QueueStartUp({0x00});
-        Describe({.title = title->text, .cpus = "Z-80", .chips = "YM2151 D/A", .defaultCommand = title->defaultCommand, .stopCode = title->stopCode});
+        Describe({.title = title->text,
+                  .cpus = "Z-80",
+                  .chips = "YM2151 D/A",
+                  .defaultCommand = title->defaultCommand,
+                  .stopCode = title->stopCode});
         return true;
     }
 

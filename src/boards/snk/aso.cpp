@@ -20,7 +20,11 @@ private:
         WireFmIrq(IRQKIND_IRQ);
         m_pHost->SetTiming(1, 10);
         QueueStartUp({kEnable});
-        Describe({.title = "A.S.O. (ALPHA MISSION) (c)SNK", .cpus = "Z-80", .chips = "YM3526", .defaultCommand = 0x45, .stopCode = 0x0A});
+        Describe({.title = "A.S.O. (ALPHA MISSION) (c)SNK",
+                  .cpus = "Z-80",
+                  .chips = "YM3526",
+                  .defaultCommand = 0x45,
+                  .stopCode = 0x0A});
         return true;
     }
 

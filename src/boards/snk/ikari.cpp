@@ -72,7 +72,11 @@ private:
         AddChips(*title);
         m_pHost->SetTiming(2, 100);
         QueueStartUp({kEnable});
-        Describe({.title = title->text, .cpus = "Z-80", .chips = kChipTexts[title->chipSet], .defaultCommand = title->defaultCommand, .stopCode = 0x06});
+        Describe({.title = title->text,
+                  .cpus = "Z-80",
+                  .chips = kChipTexts[title->chipSet],
+                  .defaultCommand = title->defaultCommand,
+                  .stopCode = 0x06});
         return true;
     }
 

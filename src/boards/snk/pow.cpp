@@ -45,7 +45,11 @@ private:
         UPD7759_SetRom(*m_pUpd, m_pMemory.From(kSampleRoms));
         m_pHost->SetTiming(1, 10);
         QueueEnables();
-        Describe({.title = title->text, .cpus = "Z-80", .chips = "YM3812 uPD7759", .defaultCommand = title->defaultCommand, .stopCode = 0x40});
+        Describe({.title = title->text,
+                  .cpus = "Z-80",
+                  .chips = "YM3812 uPD7759",
+                  .defaultCommand = title->defaultCommand,
+                  .stopCode = 0x40});
         return true;
     }
 

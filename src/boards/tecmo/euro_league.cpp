@@ -15,7 +15,11 @@ private:
         m_pOpn = AddOpn({.count = 2, .clock = 1'340'000, .volume = 1536});
         for (CFmOPN& opn : m_pOpn)
             opn.SetSsgGain(-20);
-        Describe({.title = "EURO LEAGUE (c)TECMO", .cpus = "Z-80", .chips = "YM2203x2 MSM5205", .defaultCommand = 0x12, .stopCode = 0xFF});
+        Describe({.title = "EURO LEAGUE (c)TECMO",
+                  .cpus = "Z-80",
+                  .chips = "YM2203x2 MSM5205",
+                  .defaultCommand = 0x12,
+                  .stopCode = 0xFF});
         return true;
     }
 

@@ -44,7 +44,11 @@ private:
         m_pOki = AddMSM6295({.clock = 1'280'000, .rom = kSampleRom, .volume = title->okiVolume, .lowPassHz = 4'000});
         MSM6295_SetSSPin(*m_pOki, 0);
         QueueStartUp({kStop, kStop});
-        Describe({.title = title->text, .cpus = "Z-80", .chips = "YM2151 MSM6295", .defaultCommand = title->defaultCommand, .stopCode = kStop});
+        Describe({.title = title->text,
+                  .cpus = "Z-80",
+                  .chips = "YM2151 MSM6295",
+                  .defaultCommand = title->defaultCommand,
+                  .stopCode = kStop});
         return true;
     }
 

@@ -41,7 +41,11 @@ private:
         WireFmIrq(IRQKIND_IRQ);
         m_pMsm = Connect(m_pHost->AddMSM5205(1, 384'000), {.volume = 290, .lowPassHz = 4'000});
         m_pHost->SetTiming(1, 10);
-        Describe({.title = title->text, .cpus = "Z-80", .chips = "YM3812 MSM5205", .defaultCommand = title->defaultCommand, .stopCode = 0xFF});
+        Describe({.title = title->text,
+                  .cpus = "Z-80",
+                  .chips = "YM3812 MSM5205",
+                  .defaultCommand = title->defaultCommand,
+                  .stopCode = 0xFF});
         return true;
     }
 

@@ -43,7 +43,12 @@ private:
         WireFmIrq(IRQKIND_IRQ);
         m_pOki = AddMSM6295({.clock = 1'005'714, .rom = kSampleRom, .volume = 1024, .lowPassHz = 4'000});
         MSM6295_SetSSPin(*m_pOki, 1);
-        Describe({.title = title->text, .comment = title->comment, .cpus = "Z-80", .chips = "YM2203x2 MSM6295", .defaultCommand = title->defaultCommand, .stopCode = 0xFF});
+        Describe({.title = title->text,
+                  .comment = title->comment,
+                  .cpus = "Z-80",
+                  .chips = "YM2203x2 MSM6295",
+                  .defaultCommand = title->defaultCommand,
+                  .stopCode = 0xFF});
         return true;
     }
 

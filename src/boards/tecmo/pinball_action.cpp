@@ -16,7 +16,11 @@ private:
             return false;
         m_pHost->AddPeriodicTimer(800, 0, kNoCpu);
         m_pHost->SetTiming(2, 10);
-        Describe({.title = "PINBALL ACTION (c)TEHKAN 1985", .cpus = "Z-80", .chips = "YM2149x3", .defaultCommand = 0x02, .stopCode = 0x01});
+        Describe({.title = "PINBALL ACTION (c)TEHKAN 1985",
+                  .cpus = "Z-80",
+                  .chips = "YM2149x3",
+                  .defaultCommand = 0x02,
+                  .stopCode = 0x01});
         return true;
     }
 

@@ -11,7 +11,11 @@ private:
         if (!SetUp("SLMN_01.BIN", 190))
             return false;
         m_pHost->AddPeriodicTimer(830, 0, 0);
-        Describe({.title = "ソロモンの鍵 (c)TECMO", .cpus = "Z-80", .chips = "YM2149x3", .defaultCommand = 0x11, .highestCommand = 0xFE});
+        Describe({.title = "ソロモンの鍵 (c)TECMO",
+                  .cpus = "Z-80",
+                  .chips = "YM2149x3",
+                  .defaultCommand = 0x11,
+                  .highestCommand = 0xFE});
         return true;
     }
 

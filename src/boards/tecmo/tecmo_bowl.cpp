@@ -24,7 +24,11 @@ private:
         WireFmIrq(IRQKIND_IRQ);
         m_pMsm = Connect(m_pHost->AddMSM5205(2, 384'000), {.volume = 820, .lowPassHz = 4'000});
         m_pHost->SetTiming(1, 10);
-        Describe({.title = "TECMO BOWL (c)TECMO", .cpus = "Z-80", .chips = "YM3526x2 MSM5205x2", .defaultCommand = 0x30, .stopCode = 0xFF});
+        Describe({.title = "TECMO BOWL (c)TECMO",
+                  .cpus = "Z-80",
+                  .chips = "YM3526x2 MSM5205x2",
+                  .defaultCommand = 0x30,
+                  .stopCode = 0xFF});
         return true;
     }
 

@@ -8,7 +8,13 @@ public:
 
 private:
     bool Init() override {
-        return SetUp({.cpuClock = 2'000'000, .programRom = "TO-6.BIN", .sampleRom = "TO-5.BIN", .psgVolume = 90, .msmVolume = 192, .defaultCommand = 0x20, .title = "TEE'D OFF (c)TEHKAN"});
+        return SetUp({.cpuClock = 2'000'000,
+                      .programRom = "TO-6.BIN",
+                      .sampleRom = "TO-5.BIN",
+                      .psgVolume = 90,
+                      .msmVolume = 192,
+                      .defaultCommand = 0x20,
+                      .title = "TEE'D OFF (c)TEHKAN"});
     }
 };
 

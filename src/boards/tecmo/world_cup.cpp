@@ -8,7 +8,14 @@ public:
 
 private:
     bool Init() override {
-        return SetUp({.cpuClock = 3'000'000, .programRom = "TWC-6.BIN", .sampleRom = "TWC-5.BIN", .blank = 0xFF, .psgVolume = 128, .msmVolume = 200, .defaultCommand = 0x0C, .title = "WORLD CUP (c)TEHKAN"});
+        return SetUp({.cpuClock = 3'000'000,
+                      .programRom = "TWC-6.BIN",
+                      .sampleRom = "TWC-5.BIN",
+                      .blank = 0xFF,
+                      .psgVolume = 128,
+                      .msmVolume = 200,
+                      .defaultCommand = 0x0C,
+                      .title = "WORLD CUP (c)TEHKAN"});
     }
 };
 

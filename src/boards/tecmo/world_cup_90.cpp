@@ -16,7 +16,11 @@ private:
         for (CFmOPN& opn : m_pOpn)
             opn.SetSsgGain(-70);
         WireFmIrq(IRQKIND_IRQ);
-        Describe({.title = "WORLDCUP 90 (c)TECMO", .cpus = "Z-80", .chips = "YM2203x2 MSM5205", .defaultCommand = 0x12, .stopCode = 0xFF});
+        Describe({.title = "WORLDCUP 90 (c)TECMO",
+                  .cpus = "Z-80",
+                  .chips = "YM2203x2 MSM5205",
+                  .defaultCommand = 0x12,
+                  .stopCode = 0xFF});
         return true;
     }
 

@@ -43,11 +43,17 @@ private:
         if (!m_pTitle)
             return false;
         const Title& title = *m_pTitle;
-        SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x850000, {Rom(0x00, 0x77, kProgramRom), Ram(0x78, 0x7F), Banked(0x80, 0xFF, {.data = kProgramRom, .size = 0x8000, .bank = 1})});
+        SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x850000,
+                 {Rom(0x00, 0x77, kProgramRom), Ram(0x78, 0x7F),
+                  Banked(0x80, 0xFF, {.data = kProgramRom, .size = 0x8000, .bank = 1})});
         if (!LoadRoms({{title.programRom, kProgramRom}, {title.adpcmBRom, kAdpcmBRom}, {title.adpcmARom, kAdpcmARom}}))
             return false;
         m_pPorts[title.commandPort] = kStop;
-        m_pOpnb = AddOpnb({.clock = 8'000'000, .adpcmA = kAdpcmARom, .adpcmB = kAdpcmBRom, .volume = title.volume, .ssgVolume = title.volume});
+        m_pOpnb = AddOpnb({.clock = 8'000'000,
+                           .adpcmA = kAdpcmARom,
+                           .adpcmB = kAdpcmBRom,
+                           .volume = title.volume,
+                           .ssgVolume = title.volume});
         for (const int stream : {CFmOPNB::kAdpcmLeft, CFmOPNB::kAdpcmRight})
             m_pHost->SetStreamLowPass(m_pOpnb.Stream(0, stream), 12'000);
         WireFmIrq(IRQKIND_IRQ);

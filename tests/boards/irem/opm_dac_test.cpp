@@ -49,7 +49,8 @@ TEST(M72, SoundProgramComesOutOfTheMainProgramBeforeTheSamplesCoverIt) {
     const Bytes even = RandomBytes(0x20000, 1);
     const Bytes odd = RandomBytes(0x20000, 2);
     CBoardRig rig;
-    ASSERT_TRUE(rig.StartHalted(1002, {{"IF-C-L3.BIN", even}, {"IF-C-H3.BIN", odd}, {"IF-C-V1.BIN", Bytes(0x20000, 7)}}));
+    ASSERT_TRUE(
+        rig.StartHalted(1002, {{"IF-C-L3.BIN", even}, {"IF-C-H3.BIN", odd}, {"IF-C-V1.BIN", Bytes(0x20000, 7)}}));
     for (int address = 0; address < 0x10000; ++address)
         ASSERT_EQ(rig.Read(address), (address & 1 ? odd : even)[(0x22000 + address) / 2]) << address;
     SetSampleAddress(rig, 0x10000 / 32);
@@ -95,7 +96,8 @@ TEST(M84, SampleAddressLeavesTheCommandThatWaits) {
 }
 
 TEST(IremOpmDac, SomeTitlesStartWithCommand0) {
-    for (const auto& [id, port, found] : {std::tuple{1008, 0x02, 0}, {1009, 0x02, 1}, {1073, 0x80, 0}, {1026, 0x80, 1}}) {
+    for (const auto& [id, port, found] :
+         {std::tuple{1008, 0x02, 0}, {1009, 0x02, 1}, {1073, 0x80, 0}, {1026, 0x80, 1}}) {
         CBoardRig rig;
         ASSERT_TRUE(rig.Start(id));
         rig.host.SetStartDelay(0, false);

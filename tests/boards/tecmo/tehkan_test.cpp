@@ -78,7 +78,8 @@ TEST(Senjyo, CounterChannelSetsAndHaltsTheTone) {
     CBoardRig rig;
     ASSERT_TRUE(rig.StartHalted(595));
     rig.Write(0xD000, 0x0F);
-    for (const auto& [value, period] : Writes{{0x17, 0}, {0x40, 0x40}, {0x20, 0x40}, {0x37, 0}, {0x17, 0}, {0x37, 0x37}, {0x13, 0}}) {
+    for (const auto& [value, period] :
+         Writes{{0x17, 0}, {0x40, 0x40}, {0x20, 0x40}, {0x37, 0}, {0x17, 0}, {0x37, 0x37}, {0x13, 0}}) {
         rig.Write(Port(0x0A), value);
         EXPECT_NEAR(PitchOf(Left(rig.Render(0.1))), period ? 125'000.0 / 16 / period : 0, 1) << value;
     }
