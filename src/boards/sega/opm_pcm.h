@@ -1,13 +1,14 @@
 #pragma once
 
+#include "boards/sega/opm_on_ports.h"
 #include "boards/sega/pcm_board.h"
 
 namespace vorna {
 
-// The later SEGA PCM boards have a YM2151 on ports 0 and 1.
-class CBoardOpmPcm : public CBoardSegaPcm {
+// The later SEGA PCM boards have a YM2151.
+class CBoardOpmPcm : public COpmOnPorts<CBoardSegaPcm> {
 public:
-    using CBoardSegaPcm::CBoardSegaPcm;
+    using COpmOnPorts::COpmOnPorts;
 
 protected:
     static constexpr const char* kChips = "YM2151 PCM";
@@ -17,21 +18,6 @@ protected:
         m_pOpm = AddOpm({.clock = kClock, .volume = opmVolume});
         AddPcm(pcm);
     }
-
-    int PortRead(int port) override {
-        port &= 0xFF;
-        return port == 0x01 ? m_pOpm->ReadStatus() : m_pPorts[port];
-    }
-
-    void PortWrite(int port, int value) override {
-        switch (port &= 0xFF) {
-        case 0x00 ... 0x01: return WriteFm(*m_pOpm, port, value);
-        }
-        m_pPorts[port] = value;
-    }
-
-private:
-    Chips<CFmOPM> m_pOpm;
 };
 
 // Port 0 reads back the YM2151's address.
