@@ -8,7 +8,7 @@ namespace {
 enum Ports {
     kFirstPort,
     kBothPorts,  // the low byte through the first, the high byte through the second
-    kEitherPort, // the low byte only: through the second from command 100 on
+    kEitherPort, // the low byte only: through the second for commands above FF
 };
 
 struct Title {

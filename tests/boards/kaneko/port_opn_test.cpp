@@ -1,4 +1,4 @@
-#include "boards/taito/numbered_banks.h"
+#include "boards/rom_banks.h"
 #include "boards/wiring.h"
 
 namespace vorna::test {
@@ -19,11 +19,11 @@ TEST(Kaneko, PortZeroSelectsABankInsideTheImage) {
     for (const auto& [id, bank] : {std::pair(3000, 3), {351, 11}}) {
         CBoardRig rig;
         ASSERT_TRUE(rig.StartHalted(id));
-        NumberBanks(rig, 0x10000, 0x4000, 16);
-        EXPECT_EQ(BankAt(rig, 0x7FFF), 1);
-        EXPECT_EQ(BankAt(rig, 0xBFFF), 2);
+        rig.Poke(0x10000, NumberedBlocks(16, 0x4000, kBank0));
+        EXPECT_EQ(BlockAt(rig, 0x4000, 0x4000), kBank0 + 1);
+        EXPECT_EQ(BlockAt(rig, 0x8000, 0x4000), kBank0 + 2);
         rig.Write(Port(0xFB00), 0xFB);
-        EXPECT_EQ(BankAt(rig, 0xBFFF), bank);
+        EXPECT_EQ(BlockAt(rig, 0x8000, 0x4000), kBank0 + bank);
     }
 }
 

@@ -1,6 +1,6 @@
 // The program banks and the periodic interrupts of the Konami boards.
 
-#include "boards/board_rig.h"
+#include "boards/rom_banks.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -21,15 +21,12 @@ TEST(Konami, ProgramBanks) {
     };
     for (const auto& [id, file, bankSize, firstBank, select, value, bank] : cases) {
         SCOPED_TRACE(file);
-        Bytes rom(20 * bankSize);
-        for (int i = 0; i < 20; ++i)
-            rom[i * bankSize + 0x123] = 0x80 + i;
         CBoardRig rig;
-        ASSERT_TRUE(rig.StartHalted(id, {{file, rom}}));
-        EXPECT_EQ(rig.Read(0x8123), 0x80 + firstBank);
+        ASSERT_TRUE(rig.StartHalted(id, {{file, NumberedBlocks(20, bankSize, kBank0)}}));
+        EXPECT_EQ(BlockAt(rig, 0x8000, bankSize), kBank0 + firstBank);
         rig.Write(select, value);
-        EXPECT_EQ(rig.Read(0x8123), 0x80 + bank);
-        EXPECT_EQ(rig.Read(0x0123), 0x80);
+        EXPECT_EQ(BlockAt(rig, 0x8000, bankSize), kBank0 + bank);
+        EXPECT_EQ(rig.Read(0x0123), kBank0);
     }
 }
 

@@ -141,14 +141,12 @@ TEST(SmallMakers, RomWindowsFollowTheirBankRegisters) {
     };
     for (const auto& board : boards) {
         SCOPED_TRACE(board.programRom);
-        Bytes rom = NumberedBlocks(8, 0x4000);
-        rom[0x3000] = 0x76;
         CBoardRig rig;
-        ASSERT_TRUE(rig.StartHalted(board.id, {{board.programRom, rom}}));
-        EXPECT_EQ(rig.Read(0x3000), 0x76);
-        EXPECT_EQ(rig.Read(board.window + 0x3FFF), board.firstBank);
+        ASSERT_TRUE(rig.StartHalted(board.id, {{board.programRom, NumberedBlocks(8, 0x4000, kBank0)}}));
+        EXPECT_EQ(rig.Read(0x3000), kBank0);
+        EXPECT_EQ(BlockAt(rig, board.window, 0x4000), kBank0 + board.firstBank);
         rig.Write(board.bankRegister, board.value);
-        EXPECT_EQ(rig.Read(board.window + 0x3FFF), board.bank);
+        EXPECT_EQ(BlockAt(rig, board.window, 0x4000), kBank0 + board.bank);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "boards/taito/numbered_banks.h"
+#include "boards/rom_banks.h"
 #include "boards/wiring.h"
 
 #include <gmock/gmock.h>
@@ -104,13 +104,13 @@ TEST(TaitoCommLatch, ProgramBankFollowsItsRegister) {
             SCOPED_TRACE(id);
             CBoardRig rig;
             ASSERT_TRUE(rig.StartHalted(id));
-            NumberBanks(rig, 0x10000, 0x4000, 8);
-            EXPECT_EQ(BankAt(rig, 0x7FFF), test.bankAtStart);
+            rig.Poke(0x10000, NumberedBlocks(8, 0x4000, kBank0));
+            EXPECT_EQ(BlockAt(rig, 0x4000, 0x4000), kBank0 + test.bankAtStart);
             test.select(rig, test.value);
-            EXPECT_EQ(BankAt(rig, 0x7FFF), test.bankOfValue);
-            EXPECT_EQ(BankAt(rig, 0x3FFF), 0);
+            EXPECT_EQ(BlockAt(rig, 0x4000, 0x4000), kBank0 + test.bankOfValue);
+            EXPECT_EQ(BlockAt(rig, 0x0000, 0x4000), kBank0);
             test.select(rig, 0);
-            EXPECT_EQ(BankAt(rig, 0x7FFF), test.bankOfZero);
+            EXPECT_EQ(BlockAt(rig, 0x4000, 0x4000), kBank0 + test.bankOfZero);
         }
     }
 }
@@ -148,6 +148,21 @@ TEST(Darius, EachFmChipHasItsOwnPan) {
         EXPECT_NEAR(LeftOverRight(rig.Render(0.02)) * (256 - pan) / pan, 1, 0.05) << pan;
         EXPECT_EQ(rig.Read(0xC400), 0);
     }
+}
+
+TEST(Darius, EachNibbleOfTheSampleVolumeServesOneSide) {
+    const auto levelsAt = [](int volume) {
+        CBoardRig rig;
+        EXPECT_TRUE(rig.StartHalted(420, {{"A96_56.18", AdpcmWave(0x10000)}}));
+        rig.Write(0xD000, volume);
+        rig.Write(0xD400, 2);
+        const std::vector<StereoFrame> frames = rig.Render(0.05);
+        return std::pair(RmsOf(Left(frames)), RmsOf(Right(frames)));
+    };
+    const auto [left, right] = levelsAt(0xF0);
+    EXPECT_GT(std::max(left, right), 100);
+    EXPECT_EQ(std::min(left, right), 0);
+    EXPECT_EQ(levelsAt(0x0F), std::pair(right, left));
 }
 
 TEST(OperationThunderbolt, GainRegistersSteerTheOutputsOfSomeTitles) {

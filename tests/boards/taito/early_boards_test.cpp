@@ -1,4 +1,4 @@
-#include "boards/taito/numbered_banks.h"
+#include "boards/rom_banks.h"
 #include "boards/wiring.h"
 
 #include <gmock/gmock.h>
@@ -121,10 +121,10 @@ TEST(NewZealandStory, McuGreetsOnceAndTheProgramIsPatched) {
 TEST(NewZealandStory, UpperHalfOfTheRomIsFourBanks) {
     CBoardRig rig;
     ASSERT_TRUE(rig.StartHalted(482));
-    NumberBanks(rig, 0x18000, 0x2000, 4);
-    EXPECT_EQ(BankAt(rig, 0x9FFF), 0);
+    rig.Poke(0x18000, NumberedBlocks(4, 0x2000, kBank0));
+    EXPECT_EQ(BlockAt(rig, 0x8000, 0x2000), kBank0);
     rig.Write(0xA000, 0x17);
-    EXPECT_EQ(BankAt(rig, 0x9FFF), 3);
+    EXPECT_EQ(BlockAt(rig, 0x8000, 0x2000), kBank0 + 3);
 }
 
 TEST(TigerHeli, ReadyByteAndNmiWaitForTheWarmUp) {
