@@ -36,11 +36,15 @@ RegisterDump DumpEntry() {
     return dump(live);
 }
 
-template <auto& live, Disassembly (*disassemble)(CMemoryBus&, u16)>
+// `disassemble` takes the bus, or the whole record where the registers map the addresses.
+template <auto& live, auto disassemble>
 Disassembly DisassembleEntry(int address) {
     if (!live.bus)
         return {};
-    return disassemble(*live.bus, static_cast<u16>(address));
+    if constexpr (std::is_invocable_v<decltype(disassemble), CMemoryBus&, u16>)
+        return disassemble(*live.bus, static_cast<u16>(address));
+    else
+        return disassemble(live, static_cast<u16>(address));
 }
 
 } // namespace vorna

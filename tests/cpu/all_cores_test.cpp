@@ -74,6 +74,13 @@ TEST_P(EveryCore, ReturnsFromMemoryFullOfAnyOneByte) {
     }
 }
 
+TEST_P(EveryCore, ShowsNothingBeforeItsFirstReset) {
+    const CpuCore& core = GetParam().core;
+    core.setContext({});
+    EXPECT_EQ(core.dumpRegisters().lines[0], "");
+    EXPECT_EQ(core.disassemble(0).text, "");
+}
+
 // This is what the host does when a board interrupts its other CPU from a memory or port handler.
 TEST_P(EveryCore, DoesNotNoticeAContextSwapInsideAnAccess) {
     const CpuCore& core = GetParam().core;

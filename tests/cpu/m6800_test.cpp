@@ -114,6 +114,7 @@ TEST_F(M6800, WaiEndsOnARequestThatCanBeServed) {
 TEST_F(M6800, ListsInstructionsAndRegisters) {
     CheckListing(0x1234, {{"3E", "1234 : sync"},
                           {"00", "1234 : *ill"},
+                          {"12", "1234 : asx1 (s+1)"},
                           {"26 FE", "1234 : bne  $1234"},
                           {"8D 0A", "1234 : bsr  $1240"},
                           {"C6 AB", "1234 : ldb  #$ab"},

@@ -208,6 +208,57 @@ TEST_F(Host, InterruptReachesItsCpuAndLeavesTheRunningOne) {
     EXPECT_THAT(Probe::slices, ElementsAre(std::pair{0, 20}, std::pair{1, 40}, std::pair{0, 20}));
 }
 
+// Both programs use the same registers and the same stack address, and need many slices for each step.
+TEST_F(Host, TwoZ80sTakeTurnsAndOneInterruptsTheOther) {
+    const std::vector<u8> sender = {
+        0x06, 0x03,       // LD B,3
+        0x3E, 0x40,       // LD A,40h
+        0xED, 0x56, 0xFB, // IM 1; EI         a request that went astray would be taken
+        0xC5,             // next: PUSH BC
+        0x06, 0x00,       // LD B,0
+        0x10, 0xFE,       // DJNZ $
+        0xC1,             // POP BC
+        0x32, 0x00, 0x80, // LD (8000h),A     interrupts the other CPU
+        0xD3, 0x00,       // OUT (0),A
+        0x3C,             // INC A
+        0x10, 0xF2,       // DJNZ next
+        0x76,             // HALT
+    };
+    const std::vector<u8> receiver = {
+        0x18, 0x0A,             // JR start
+        0xD3, 0x00,             // routine: OUT (0),A
+        0x80,                   // ADD A,B
+        0xFB, 0xC9,             // EI; RET
+        0x00, 0x00, 0x00,       //
+        0x02, 0x00,             // the vector
+        0x06, 0x10,             // start: LD B,10h
+        0x3E, 0x80,             // LD A,80h
+        0xED, 0x5E, 0xFB,       // IM 2; EI
+        0xC5, 0xC1, 0x18, 0xFC, // PUSH BC; POP BC, for ever
+    };
+    constexpr int kVector = 0x0A;
+
+    std::array<std::vector<int>, 2> outputs; // by CPU
+    ASSERT_TRUE(Start([&](CBoardHost&) {
+        for (const std::vector<u8>& program : {sender, receiver}) {
+            const int cpu = host.AddCpuZ80(3'000'000);
+            host.AllocateMemory(cpu, 0x10000, 0);
+            std::ranges::copy(program, host.GetMemoryMap(cpu).memory.begin());
+            host.AddRegion(cpu, {.lastPage = 0xFF});
+            host.AddRegion(cpu,
+                           {.firstPage = 0x80, .lastPage = 0x80, .writeKind = REGION_HANDLER, .write = [&](int, int) {
+                                host.RaiseInterrupt(1, IRQKIND_DATA, kVector);
+                            }});
+            host.AddPortHandler(cpu, {.write = [&, cpu](int, int value) { outputs[cpu].push_back(value); }});
+            host.BuildMemoryBus(cpu);
+        }
+    }));
+    RenderTicks(1000);
+
+    EXPECT_THAT(outputs[0], ElementsAre(0x40, 0x41, 0x42));
+    EXPECT_THAT(outputs[1], ElementsAre(0x80, 0x90, 0xA0));
+}
+
 TEST_F(Host, PeriodicTimerFiresOnceASliceAtMost) {
     Start([&](CBoardHost&) {
         host.AddCpu(kProbeCore, 1);

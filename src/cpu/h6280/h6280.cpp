@@ -1,9 +1,9 @@
 #include "cpu/h6280/h6280.h"
 
 #include "bus/memory_bus.h"
+#include "cpu/dispatch.h"
 #include "cpu/h6280/h6280_debug.h"
 #include "cpu/h6280/h6280_opcodes.h"
-#include "cpu/zero_cost_guard.h"
 
 #include <algorithm>
 #include <functional>
@@ -26,8 +26,7 @@ constexpr int kCyclesPerTimerStep = 2048;
 
 // The host may swap the registers out and back in during any bus access.
 H6280State cpu;
-int cyclesLeft = 0;
-CZeroCostGuard zeroCostGuard;
+CCycleBudget budget;
 
 // Memory
 
@@ -159,7 +158,7 @@ u8 Subtract(u8 a, u8 m) {
 template <typename Operation>
 void Accumulate(u8 operand, Operation operation) {
     if (cpu.p & kT) [[unlikely]] {
-        cyclesLeft -= kMemoryOperationCycles;
+        budget.Charge(kMemoryOperationCycles);
         Write(ZeroPage(cpu.x), SetNZ(operation(Read(ZeroPage(cpu.x)), operand)));
     } else {
         cpu.a = SetNZ(operation(cpu.a, operand));
@@ -199,12 +198,12 @@ void Branch() {
     const s8 offset = FetchByte();
     cpu.pc += offset;
     if (offset == -2)
-        cyclesLeft = 0;
+        budget.Zero();
 }
 
 void BranchIf(bool taken) {
     if (taken) {
-        cyclesLeft -= kTakenBranchCycles;
+        budget.Charge(kTakenBranchCycles);
         Branch();
     } else {
         ++cpu.pc;
@@ -264,7 +263,7 @@ void Transfer(Stride sourceStride, Stride destinationStride) {
     const int bytes = length ? length : 0x10000;
     for (int n = 0; n < bytes; ++n)
         Write(destination + destinationStride(n), Read(source + sourceStride(n)));
-    cyclesLeft -= bytes * kCyclesPerByteMoved;
+    budget.Charge(bytes * kCyclesPerByteMoved);
 }
 
 // The decoder, which the compiler runs once for every opcode.
@@ -274,7 +273,7 @@ void Run() {
     constexpr Mode mode = H6280_OpInfo[op].mode;
     constexpr int cycles = Cycles({mnemonic, mode});
     constexpr u8 bit = 1 << OpcodeBit(op);
-    cyclesLeft -= cycles ? cycles : zeroCostGuard.Cost(cyclesLeft);
+    budget.Charge(cycles);
 
     switch (mnemonic) {
     case LDA: cpu.a = SetNZ(Operand<mode>()); break;
@@ -384,11 +383,7 @@ void Run() {
         cpu.p &= ~kT;
 }
 
-template <std::size_t... op>
-constexpr auto MakeOpTable(std::index_sequence<op...>) {
-    return std::array{&Run<op>...};
-}
-constexpr auto H6280_OpTable = MakeOpTable(std::make_index_sequence<256>());
+constexpr auto H6280_OpTable = MakeHandlers([]<int op>() { return &Run<op>; });
 
 // Interrupts
 
@@ -444,8 +439,7 @@ void H6280_Reset(CMemoryBus& bus) {
 }
 
 int H6280_Execute(int cycles) {
-    cyclesLeft = cycles - std::exchange(cpu.extraCycles, 0);
-    zeroCostGuard = {};
+    budget = CCycleBudget(cycles - std::exchange(cpu.extraCycles, 0));
     if (cpu.timerEnable)
         AdvanceTimer(cycles);
 
@@ -455,10 +449,10 @@ int H6280_Execute(int cycles) {
         H6280_OpTable[cpu.bus->FetchOpcodeLarge(cpu.Physical(prevPc))]();
         CheckRequests();
         if (cpu.pc == prevPc) // a jump to itself waits for an interrupt
-            cyclesLeft = std::min(cyclesLeft, 0);
-    } while (cyclesLeft > 0);
+            budget.SkipRest();
+    } while (budget.Left() > 0);
     cpu.busy = false;
-    return cycles - cyclesLeft + std::exchange(cpu.extraCycles, 0);
+    return cycles - budget.Left() + std::exchange(cpu.extraCycles, 0);
 }
 
 void H6280_SetIrqLine(int code) {
@@ -503,8 +497,8 @@ constinit const CpuCore kH6280Core = WithStateEntries<cpu>({
     .reset = H6280_Reset,
     .execute = H6280_Execute,
     .setIrqLine = H6280_SetIrqLine,
-    .dumpRegisters = [] { return H6280_DumpRegisters(cpu); },
-    .disassemble = [](int address) { return H6280_Disassemble(cpu, address); },
+    .dumpRegisters = DumpEntry<cpu, H6280_DumpRegisters>,
+    .disassemble = DisassembleEntry<cpu, H6280_Disassemble>,
     .irqCode = kH6280Irq1,
     .secondCode = kH6280Irq2,
     .thirdCode = 2, // the timer's line, which only the timer itself drives

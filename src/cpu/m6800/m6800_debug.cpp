@@ -58,6 +58,8 @@ std::string OperandText(u8 opcode, auto& operands) {
     const Mode mode = ModeOf(opcode);
     if (InRange(opcode, 0x20, 0x2F) || opcode == kBsr)
         return Format("$%04x", operands.BranchTarget());
+    if (opcode == 0x12 || opcode == 0x13) // undocumented, and idle in this core
+        return "(s+1)";
     if (opcode < 0x60)
         return "";
     if (opcode < 0x80 && !IsUnary(column) && column != JMP) {
