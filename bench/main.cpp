@@ -1,8 +1,10 @@
-// vorna-bench: runs a board without a window or a sound device, as fast as it can.
+// vorna-bench: runs a board without a window or a sound device, as fast as it can. Without arguments it does so
+// for each of its built-in workloads.
 
 #include "boards/factory.h"
 #include "files/title_table.h"
 #include "host/board_host.h"
+#include "table.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +17,7 @@ namespace vorna {
 
 namespace {
 
-constexpr int kBlockFrames = 705;
+using bench::kBlockFrames;
 
 struct Send {
     int code = 0;
@@ -123,10 +125,13 @@ bool Run(const Job& job) {
 } // namespace vorna
 
 int main(int argc, char** argv) {
+    if (argc == 1)
+        return vorna::bench::PrintTable() ? 0 : 1;
+
     const std::optional<vorna::Job> job = vorna::ParseJob(std::span(argv, argc).subspan(1));
     if (!job) {
-        std::fputs("usage: vorna-bench --title ID --roms DIR --zips DIR --seconds N [--send HEX[@SECONDS]]... "
-                   "[--wav FILE]\n",
+        std::fputs("usage: vorna-bench [--title ID --roms DIR --zips DIR --seconds N [--send HEX[@SECONDS]]... "
+                   "[--wav FILE]]\n",
                    stderr);
         return 2;
     }

@@ -1,6 +1,7 @@
 #include "cpu/z80/z80.h"
 
 #include "bus/memory_bus.h"
+#include "cpu/dispatch.h"
 #include "cpu/z80/z80_alu.h"
 #include "cpu/z80/z80_debug.h"
 #include "cpu/z80/z80_opcodes.h"
@@ -244,12 +245,8 @@ void EnableInterrupts() {
 
 // The decoder. The compiler runs it once for every opcode, and a page is the table of what comes out.
 
-template <typename Page, std::size_t... op>
-constexpr auto MakePage(std::index_sequence<op...>) {
-    return std::array{&Page::template Run<op>...};
-}
 template <typename Page>
-constexpr auto Z80_OpTable = MakePage<Page>(std::make_index_sequence<256>());
+constexpr auto Z80_OpTable = MakeHandlers([]<int op>() { return &Page::template Run<op>; });
 
 // The shifts, RES and SET.
 template <u8 op>

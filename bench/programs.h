@@ -1,0 +1,31 @@
+#pragma once
+
+// The made-up ROMs of the workloads.
+
+#include "common/types.h"
+
+#include <vector>
+
+namespace vorna::bench {
+
+using Bytes = std::vector<u8>;
+
+// Each program steps eight tracks round and round as a sound driver would, but never waits. After every round it
+// writes a count to this address, or to port 1 on the I8039.
+inline constexpr int kProgramOutput = 0x9800;
+
+// These start at address 0.
+Bytes Z80Program(u8 ramPage);
+Bytes I8039Program();
+Bytes BusyOpmProgram(); // busy_opm.asm
+
+// These are the top 16 KB of the address space. The Motorola CPUs need RAM at 8000.
+Bytes M6809Program();
+Bytes M6800Program();
+Bytes M6502Program(); // also for the Hu6280
+
+// A noisy wave that any of the chips can play, since it holds none of their end marks. It begins with the tables for
+// phrase 1 of an MSM6295 and sample 0 of a uPD7759.
+Bytes Samples(int size);
+
+} // namespace vorna::bench
