@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/text.h"
 #include "common/types.h"
 
 #include <string_view>
@@ -17,7 +18,10 @@ public:
     static constexpr int kEnd = -1;
     static constexpr int kCtrlZ = 0x1A; // old editors end a file with it
 
-    explicit CShiftJisScanner(std::string_view text) : m_rest(text) {}
+    explicit CShiftJisScanner(std::string_view text) : m_rest(text) {
+        if (m_rest.starts_with(kByteOrderMark))
+            m_rest.remove_prefix(kByteOrderMark.size());
+    }
 
     // White space within a line.
     static constexpr bool IsBlank(int byte) { return byte == ' ' || byte == '\t' || byte == '\r' || byte == kCtrlZ; }

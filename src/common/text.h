@@ -6,6 +6,9 @@
 
 namespace vorna {
 
+// Some editors begin a UTF-8 file with it.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // printf into a string.
 [[gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...);
 

@@ -66,7 +66,7 @@ TEST(TitleData, LaterFilesWinAndAMistakeEndsTheLoad) {
     EXPECT_TRUE(data.Load(folder.Path(), "title"));
 
     const auto mainFile = folder.Write("TITLE.INI", "#rtype\n1 main\n#gallop\n1 main\n");
-    folder.Write("Title/C.INI", "#RTYPE\n1 last\n");
+    folder.Write("Title/C.INI", "\xEF\xBB\xBF#RTYPE\n1 last\n");
     folder.Write("Title/a.ini", "#rtype\n1 first\n");
     folder.Write("Title/folder.ini/x.ini", "mistake");
     folder.Write("Title/notes.txt", "mistake");

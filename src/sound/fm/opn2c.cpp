@@ -30,6 +30,7 @@ void CFmOPN2C::Update(int frames) {
         for (int channel = 0; channel < kDacChannel; ++channel)
             RenderChannel(channel, Bit(m_nMuteMask, channel));
         if (m_bDacEnabled) {
+            Refresh(kDacChannel);
             for (s32& sum : m_output[m_channels[kDacChannel].pan])
                 sum += m_nDacLevel;
         } else {

@@ -77,6 +77,8 @@ void COpnBase::WriteFNumber(Frequency& frequency, int low) const {
 }
 
 void COpnBase::Refresh(int channel) {
+    if (!m_channels[channel].stale)
+        return;
     const FmPitch own = m_frequencies[channel].pitch;
     std::array pitches = {own, own, own, own};
     if (channel == kCsmChannel && m_nControl & kThreeSlotModes)
@@ -85,8 +87,7 @@ void COpnBase::Refresh(int channel) {
 }
 
 void COpnBase::RenderChannel(int channel, bool audible) {
-    if (m_channels[channel].stale)
-        Refresh(channel);
+    Refresh(channel);
     CFourOperatorChip::RenderChannel(channel, audible);
 }
 

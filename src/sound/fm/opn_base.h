@@ -24,6 +24,8 @@ protected:
     // Ignores what is no FM or timer register.
     void WriteRegister(int reg, int value);
 
+    // Puts a channel's new pitch and key scaling in force. Rendering the channel does that too.
+    void Refresh(int channel);
     void RenderChannel(int channel, bool audible);
     void WriteOutput(const StreamPair& streams, int firstFrame);
 
@@ -38,7 +40,6 @@ private:
     void WriteKeys(int value);
     void WriteChannelRegister(int reg, int channel, int value);
     void WriteFNumber(Frequency& frequency, int low) const;
-    void Refresh(int channel);
 
     Kind m_kind = kMono;
     std::array<Frequency, 6> m_frequencies{};

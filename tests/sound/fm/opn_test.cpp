@@ -106,5 +106,17 @@ TEST_F(Opn, DacTakesThePlaceOfChannelSix) {
     EXPECT_THAT(Left(Render(0.01)), testing::Each(0x90 * 64 * 255 / 256));
 }
 
+TEST_F(Opn, ChannelSixTakesItsKeyScalingBehindTheDac) {
+    const auto attackAfter = [&](int dacEnable) {
+        Fresh(kYM3438, {{0x2B, dacEnable}, {0x1B2, 7}, {0x152, 0xC4}, {0x1A6, 0x24}, {0x1A2, 0x0E}});
+        Listen();
+        Write({{0x2B, 0}, {0x28, 0x16}});
+        return RmsOf(Listen(0.2));
+    };
+    const double withoutDac = attackAfter(0);
+    EXPECT_GT(withoutDac, 1000);
+    EXPECT_EQ(attackAfter(0x80), withoutDac);
+}
+
 } // namespace
 } // namespace vorna::test
