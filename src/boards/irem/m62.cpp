@@ -128,8 +128,13 @@ private:
     void WritePort2(int value) {
         const int before = m_port2.output;
         m_port2.Write(value);
-        if (AY8910Chip* psg = SelectedPsg(before); psg && (before & ~m_port2.output & P2_STROBE))
-            before& P2_ADDRESS ? AY8910_SelectReg(*psg, m_port1.output) : AY8910_WriteData(*psg, m_port1.output);
+        AY8910Chip* psg = SelectedPsg(before);
+        if (!psg || !(before & ~m_port2.output & P2_STROBE))
+            return;
+        if (before & P2_ADDRESS)
+            AY8910_SelectReg(*psg, m_port1.output);
+        else
+            AY8910_WriteData(*psg, m_port1.output);
     }
 
     // The first PSG has the command on its port A, and the reset lines of the MSM5205s on its port B.

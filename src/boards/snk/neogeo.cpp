@@ -173,9 +173,8 @@ private:
                            .adpcmA = kVArea + m_title.adpcmAOffset,
                            .adpcmB = kVArea,
                            .volume = volume * 3 / 5,
-                           .ssgVolume = volume * 2});
-        for (const int stream : {CFmOPNB::kAdpcmLeft, CFmOPNB::kAdpcmRight})
-            m_pHost->SetStreamLowPass(m_pOpnb.Stream(0, stream), 15'000);
+                           .ssgVolume = volume * 2,
+                           .adpcmLowPassHz = 15'000});
     }
 
     // ---- ROMs ----

@@ -21,6 +21,11 @@ struct VPosition {
     auto operator<=>(const VPosition&) const = default;
 };
 
+// macOS keeps a file's attributes in a companion, such as "._201-m1.m1", and packs that too.
+bool IsHidden(const RomFileEntry& file) {
+    return file.name.starts_with('.');
+}
+
 std::vector<std::string> TokensOf(const std::string& name) {
     return Split(name, "_-.");
 }
@@ -67,8 +72,11 @@ std::map<VPosition, std::string> PickVRoms(std::span<const RomFileEntry> listing
 } // namespace
 
 NeoGeoFiles PickNeoGeoFiles(std::span<const RomFileEntry> listing) {
-    NeoGeoFiles files{.m1 = PickM1(listing)};
-    for (const auto& [position, name] : PickVRoms(listing))
+    std::vector<RomFileEntry> roms(listing.begin(), listing.end());
+    std::erase_if(roms, IsHidden);
+
+    NeoGeoFiles files{.m1 = PickM1(roms)};
+    for (const auto& [position, name] : PickVRoms(roms))
         (position.secondGroup ? files.secondGroup : files.firstGroup).push_back(name);
     return files;
 }

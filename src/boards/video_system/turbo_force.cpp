@@ -53,9 +53,8 @@ private:
                            .adpcmA = kAdpcmARom,
                            .adpcmB = kAdpcmBRom,
                            .volume = title.volume,
-                           .ssgVolume = title.volume});
-        for (const int stream : {CFmOPNB::kAdpcmLeft, CFmOPNB::kAdpcmRight})
-            m_pHost->SetStreamLowPass(m_pOpnb.Stream(0, stream), 12'000);
+                           .ssgVolume = title.volume,
+                           .adpcmLowPassHz = 12'000});
         WireFmIrq(IRQKIND_IRQ);
         Describe({.title = title.text, .cpus = "Z80", .chips = "YM2610", .defaultCommand = 0x20, .stopCode = kStop});
         return true;

@@ -98,10 +98,11 @@ TEST(NeoGeo, MissingOrAmbiguousRoleIsNotFoundInAFolderOrAnArchive) {
     }
 }
 
-TEST(NeoGeo, ArchiveMayHaveFoldersAndNamesThatNoFileHas) {
+TEST(NeoGeo, ArchiveMayHaveFoldersHiddenFilesAndNamesThatNoFileHas) {
     const CTempFolder folder;
     RunPython(folder, "with ZipFile('kof94.zip', 'w') as z:\n"
-                      "    for name in ['set/055-M1.M1', '../055-v1.v1', 'p1', 'p1#-v2.v2', 'a\\n-v3.v3']:\n"
+                      "    for name in ['__MACOSX/set/._055-M1.M1', '._055-v1.v1', 'set/055-M1.M1', '../055-v1.v1',\n"
+                      "                 'p1', 'p1#-v2.v2', 'a\\n-v3.v3']:\n"
                       "        z.writestr(name, name)\n"
                       "data = open('kof94.zip', 'rb').read()\n"
                       "open('kof94.zip', 'wb').write(data.replace(b'p1#', b'p1\\0'))\n");
