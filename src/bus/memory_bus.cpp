@@ -61,6 +61,7 @@ void CMemoryBus::Build() {
             }
         }
     }
+    m_nWidePages = m_widePages.size();
 }
 
 CMemoryBus::Page CMemoryBus::MapPage(const MemoryRegion& region, int page) const {

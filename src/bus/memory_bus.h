@@ -23,20 +23,20 @@ public:
 
     // The 64 KB space.
     [[gnu::always_inline]] u8 FetchOpcode(u16 address) {
-        if (const u8* page = m_fetchPages[address >> kPageShift]) [[likely]]
+        if (const u8* page = m_fetchPages[PageOf(address)]) [[likely]]
             return page[address % kPageSize];
-        return FetchRouted(m_regions[address >> kPageShift], address);
+        return FetchRouted(m_regions[PageOf(address)], address);
     }
     [[gnu::always_inline]] u8 Read(u16 address) {
-        if (const u8* page = m_readPages[address >> kPageShift]) [[likely]]
+        if (const u8* page = m_readPages[PageOf(address)]) [[likely]]
             return page[address % kPageSize];
-        return ReadRouted(m_regions[address >> kPageShift], address);
+        return ReadRouted(m_regions[PageOf(address)], address);
     }
     [[gnu::always_inline]] void Write(u16 address, u8 value) {
-        if (u8* page = m_writePages[address >> kPageShift]) [[likely]]
+        if (u8* page = m_writePages[PageOf(address)]) [[likely]]
             page[address % kPageSize] = value;
         else
-            WriteRouted(m_regions[address >> kPageShift], address, value);
+            WriteRouted(m_regions[PageOf(address)], address, value);
     }
 
     // The wide space.
@@ -74,9 +74,12 @@ private:
     };
     static constexpr Page kUnmapped{};
 
+    // In the width of an index, since a narrower shift costs every access an instruction more.
+    static constexpr std::size_t PageOf(std::size_t address) { return address >> kPageShift; }
+
     const Page& WidePage(u32 address) const {
-        const u32 page = (address & kWideMask) >> kPageShift;
-        return page < m_widePages.size() ? m_widePages[page] : kUnmapped;
+        const std::size_t page = PageOf(address & kWideMask);
+        return page < m_nWidePages ? m_widePages[page] : kUnmapped;
     }
     Page MapPage(const MemoryRegion& region, int page) const;
 
@@ -90,6 +93,7 @@ private:
     std::array<u8*, kNarrowPages> m_writePages{};
     std::array<const MemoryRegion*, kNarrowPages> m_regions{};
     std::vector<Page> m_widePages; // reaches as far as the last page of a wide region
+    std::size_t m_nWidePages = 0;  // its size, ready for every access
 
     CpuMemoryMap& m_map;
     CBusClient& m_board;

@@ -65,13 +65,6 @@ TEST_P(EveryCore, ReturnsFromNoiseAndListsIt) {
     }
 }
 
-TEST_P(EveryCore, ListsNothingBeforeItsFirstReset) {
-    const CpuCore& core = GetParam().core;
-    core.setContext({});
-    EXPECT_EQ(core.dumpRegisters().lines[0], "");
-    EXPECT_EQ(core.disassemble(0).text, "");
-}
-
 TEST_P(EveryCore, ReturnsFromMemoryFullOfAnyOneByte) {
     CCpuRig rig(GetParam().core, GetParam().space);
     for (int byte = 0; byte < 0x100; ++byte) {

@@ -43,7 +43,7 @@ u16 ReadWord(u16 address) {
     return Read(address + 1) << 8 | low;
 }
 
-u8 FetchByte() {
+[[gnu::always_inline]] inline u8 FetchByte() {
     return Read(cpu.pc++);
 }
 

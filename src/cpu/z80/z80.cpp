@@ -186,7 +186,7 @@ void JumpRelative() {
     CutIdleLoop(from - cpu.pc);
 }
 
-void JumpRelativeIf(bool taken) {
+[[gnu::always_inline]] inline void JumpRelativeIf(bool taken) {
     if (taken) {
         Z80_CyclesLeft -= kTakenJrCycles;
         Branch();
