@@ -21,7 +21,7 @@ namespace {
 
 std::size_t CopyPlain(std::span<const u8> file, std::span<u8> room) {
     const std::size_t count = std::min(file.size(), room.size());
-    std::ranges::copy(file.first(count), room.begin());
+    std::copy_n(file.data(), count, room.data());
     return count;
 }
 

@@ -28,6 +28,12 @@ std::string_view Unwrap(std::string_view text) {
     return quoted ? text.substr(1, text.size() - 2) : text;
 }
 
+std::string WithoutLineBreaks(std::string_view text) {
+    std::string line(text);
+    std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
+    return line;
+}
+
 bool WriteToDisk(const fs::path& newFile, std::string_view content, std::optional<mode_t> mode) {
     std::FILE* file = std::fopen(newFile.c_str(), "wbxe");
     if (!file)
@@ -62,12 +68,11 @@ std::optional<std::string> CProfileFile::Get(std::string_view section, std::stri
     if (!place.keyLine)
         return std::nullopt;
     const std::string_view line = m_lines[*place.keyLine];
-    return std::string(Unwrap(line.substr(line.find('=') + 1)));
+    return WithoutLineBreaks(Unwrap(line.substr(line.find('=') + 1)));
 }
 
 void CProfileFile::Set(std::string_view section, std::string_view key, std::string_view value) {
-    std::string stored(value);
-    std::erase_if(stored, [](char c) { return c == '\r' || c == '\n'; });
+    std::string stored = WithoutLineBreaks(value);
     if (Unwrap(stored) != stored)
         stored = '"' + stored + '"';
     const std::string line = std::string(key) + '=' + stored;

@@ -14,7 +14,7 @@ class CProfileFile {
 public:
     explicit CProfileFile(std::string_view text);
 
-    // Without the blanks, and a pair of quotes, around it.
+    // Without the blanks, and a pair of quotes, around it, and without any stray carriage return within it.
     std::optional<std::string> Get(std::string_view section, std::string_view key) const;
 
     // A new key goes to the end of its section. Line breaks cannot be stored and are left out.

@@ -6,6 +6,11 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <limits>
+#include <set>
+#include <typeindex>
+
 namespace vorna::test {
 namespace {
 
@@ -18,11 +23,29 @@ public:
     static constexpr int kShares = 16;
 
 protected:
-    static void ForEachTitle(const std::function<void(CBoardRig&, const TitleRecord&)>& check) {
-        int dealt = 0;
+    using Check = std::function<void(CBoardRig&, const TitleRecord&)>;
+
+    static void ForEachTitle(const Check& check) { ForEachOf(TitleTable, check); }
+
+    // For what takes long: one title of each board class, or all of them if VORNA_ALL_TITLES is set.
+    static void ForEachBoard(const Check& check) {
+        if (std::getenv("VORNA_ALL_TITLES"))
+            return ForEachTitle(check);
+
+        CBoardRig rig;
+        std::set<std::type_index> seen;
+        std::vector<TitleRecord> titles;
         for (const TitleRecord& title : TitleTable) {
-            if (dealt++ % kShares != GetParam())
-                continue;
+            if (const auto board = CreateBoard(rig.host, title.id); board && seen.emplace(typeid(*board)).second)
+                titles.push_back(title);
+        }
+        ForEachOf(titles, check);
+    }
+
+private:
+    static void ForEachOf(std::span<const TitleRecord> titles, const Check& check) {
+        for (std::size_t i = GetParam(); i < titles.size(); i += kShares) {
+            const TitleRecord& title = titles[i];
             SCOPED_TRACE(testing::Message() << "title " << title.id << ", " << title.romName);
             CBoardRig rig;
             if (!CreateBoard(rig.host, title.id))
@@ -34,6 +57,55 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(, AllTitles, testing::Range(0, AllTitles::kShares));
+
+void WriteRandomFiles(CBoardRig& rig, u32 seed) {
+    for (const std::string& name : rig.MadeUpFiles())
+        rig.WriteFile(name, RandomBytes(0x10000, seed++));
+}
+
+// Both by way of the queue and, since a board may keep that busy for long, straight to the board.
+void SendOddCommands(CBoardRig& rig) {
+    rig.host.SetStartDelay(0, false);
+    rig.host.SetCommandSpacing(10);
+    const BoardInfo& info = *rig.host.GetBoardInfo();
+    for (const int code : std::initializer_list<int>{0, info.highestCommand, info.highestCommand + 1, 0xFFFF, 0x10000,
+                                                     CMDQ_CLEAR_BUSY - 1, CMDQ_CLEAR_BUSY, CMDQ_NOP, CMDQ_STOP, -1,
+                                                     std::numeric_limits<int>::min(), info.defaultCommand}) {
+        rig.host.SendCommand(code);
+        if (!IsCommandMarker(code))
+            rig.Deliver(code);
+    }
+    rig.host.StopSound();
+    rig.DeliverStop();
+}
+
+// Random code seldom finds the chips. Above 64 KB only the start of each page is worth the time.
+void StirBuses(CBoardRig& rig, u32 seed) {
+    for (int cpu = 0; cpu < rig.host.GetCpuCount(); ++cpu) {
+        Place memory;
+        memory.cpu = cpu;
+        rig.Stir(memory, 0x10000, 1, seed);
+        rig.Stir(Port(0, cpu), 0x10000, 1, seed);
+
+        int lastPage = 0;
+        for (const MemoryRegion& region : rig.host.GetMemoryMap(cpu).regions)
+            lastPage = std::max(lastPage, region.lastPage);
+        for (int page = 0x100; page <= lastPage; ++page)
+            rig.Stir(memory + page * kPageSize, 4, 4, seed + page);
+    }
+}
+
+// Starts the title anew and gives it no rest. The sound is rendered in blocks of the given numbers of frames.
+void Maltreat(CBoardRig& rig, u32 seed, std::initializer_list<int> blocks) {
+    ASSERT_TRUE(rig.Restart()) << testing::PrintToString(rig.messages);
+    SendOddCommands(rig);
+    for (const int frames : blocks) {
+        StirBuses(rig, seed++);
+        rig.RenderFrames(frames, frames);
+    }
+}
+
+constexpr int kBlock = CBoardRig::kBlock;
 
 TEST_P(AllTitles, StartFromTheirFilesAndSayWhichIsMissing) {
     ForEachTitle([](CBoardRig& rig, const TitleRecord& title) {
@@ -49,32 +121,54 @@ TEST_P(AllTitles, StartFromTheirFilesAndSayWhichIsMissing) {
     });
 }
 
-// Random code seldom finds the chips, so the test stirs the bus as well.
-TEST_P(AllTitles, SurviveRandomRomsCommandsAndBusTraffic) {
+TEST_P(AllTitles, SurviveRandomFiles) {
     ForEachTitle([](CBoardRig& rig, const TitleRecord& title) {
-        u32 seed = title.id * 100;
-        for (const std::string& name : rig.MadeUpFiles())
-            rig.WriteFile(name, RandomBytes(0x10000, seed++));
-        ASSERT_TRUE(rig.Restart());
-        rig.host.SetStartDelay(0, false);
-        rig.host.SetCommandSpacing(20);
+        WriteRandomFiles(rig, title.id * 100);
+        Maltreat(rig, title.id, {kBlock, kBlock, kBlock});
+    });
+}
 
-        for (const int code : {rig.host.GetBoardInfo()->defaultCommand, 0x100, 0xFFFF, -1, CMDQ_CLEAR_BUSY - 1})
-            rig.host.SendCommand(code);
-        rig.host.StopSound();
-        for (int round = 0; round < 3; ++round) {
-            rig.Render(0.016);
-            const Bytes values = RandomBytes(0x10000, seed++);
-            for (int address = 0; address < 0x10000; ++address) {
-                rig.Write(address, values[address]);
-                rig.Read(address);
-            }
-            for (int i = 0; i < 0x1000; ++i) {
-                rig.Write(Port(values[i] << 8 | (i & 0xFF)), values[0x1000 + i]);
-                rig.Read(Port(values[i] << 8 | (i & 0xFF)));
-            }
-        }
-        rig.Render(0.016);
+TEST_P(AllTitles, SurviveEmptyFiles) {
+    ForEachTitle([](CBoardRig& rig, const TitleRecord& title) {
+        for (const std::string& name : rig.MadeUpFiles())
+            rig.WriteFile(name, {});
+        Maltreat(rig, title.id, {kBlock});
+    });
+}
+
+TEST_P(AllTitles, SurviveFilesLongerThanTheirMemory) {
+    ForEachTitle([](CBoardRig& rig, const TitleRecord& title) {
+        std::size_t largest = 0;
+        for (int cpu = 0; cpu < rig.host.GetCpuCount(); ++cpu)
+            largest = std::max(largest, rig.host.GetMemoryMap(cpu).memory.size());
+        WriteRandomFiles(rig, title.id * 200);
+        for (const std::string& name : rig.MadeUpFiles())
+            std::filesystem::resize_file(rig.SetFolder() / name, largest + 1);
+
+        Maltreat(rig, title.id, {kBlock});
+        EXPECT_THAT(rig.messages, testing::Contains(testing::StartsWith("Truncated: ")));
+    });
+}
+
+// Where the ring wraps round, a render may be of any size down to one frame.
+TEST_P(AllTitles, SurviveTheLowestRateTheSmallestRingAndTheOtherOplEngine) {
+    ForEachTitle([](CBoardRig& rig, const TitleRecord& title) {
+        rig.settings.SamplingRate = kMinSamplingRate;
+        rig.settings.WaveBufTime = rig.settings.WaveBufBlock = 4;
+        rig.settings.OPLEmuKind = 1;
+        WriteRandomFiles(rig, title.id * 300);
+        Maltreat(rig, title.id, {4 * 44});
+        for (const int frames : {1, 2, 3, 5, 43, 44})
+            rig.RenderFrames(2 * frames, frames);
+    });
+}
+
+// The first render fills the whole ring: over four seconds.
+TEST_P(AllTitles, SurviveTheLargestRing) {
+    ForEachBoard([](CBoardRig& rig, const TitleRecord& title) {
+        rig.settings.WaveBufTime = rig.settings.WaveBufBlock = 64;
+        WriteRandomFiles(rig, title.id * 400);
+        Maltreat(rig, title.id, {64 * (64 * kMaxSamplingRate / 1000)});
     });
 }
 

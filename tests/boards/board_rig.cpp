@@ -132,6 +132,15 @@ void CBoardRig::Write(Place place, int value) {
         IsWide(cpu.map) ? cpu.bus.WriteLarge(place.number, value) : cpu.bus.Write(place.number, value);
 }
 
+void CBoardRig::Stir(Place first, int count, int passes, u32 seed) {
+    int offset = 0;
+    for (const u8 value : RandomBytes(count * passes, seed)) {
+        Write(first + offset, value);
+        Read(first + offset);
+        offset = offset + 1 < count ? offset + 1 : 0;
+    }
+}
+
 void CBoardRig::Deliver(int code) {
     interrupts.clear();
     Board().WriteCommand(code);

@@ -70,6 +70,9 @@ public:
     int Read(Place place);
     void Write(Place place, int value);
 
+    // Goes `passes` times over the `count` places from `first` on, writing a random value to each and reading it.
+    void Stir(Place first, int count, int passes, u32 seed);
+
     // Each hands the board an entry of the queue at once, and runs a slice or two if no interrupt has come of it yet.
     // `interrupts` then holds only what came since.
     void Deliver(int code);
