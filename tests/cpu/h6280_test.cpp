@@ -126,6 +126,16 @@ TEST(H6280, BlockTransfersStepTheirAddresses) {
     EXPECT_EQ(rig.writes.size(), 0x10000u);
 }
 
+TEST(H6280, EndlessTransfersMoveNoMoreThanTheClockAllows) {
+    constexpr int kLength = 0x4000, kSlice = 1000, kSlices = 1000;
+    CH6280Rig rig({0xD3, 0x00, 0x00, 0x10, 0x50, 0x00, kLength >> 8, 0x80, 0xF7}); // tin, and a branch back to it
+    rig.WatchPage(0x50);
+    for (int slice = 0; slice < kSlices; ++slice)
+        rig.core.execute(kSlice);
+    EXPECT_GE(std::ssize(rig.writes), kSlices * kSlice / 6);
+    EXPECT_LE(std::ssize(rig.writes), kSlices * kSlice / 6 + 0x10000 + kLength);
+}
+
 TEST(H6280, BrkResumesBehindItsSignatureByte) {
     CH6280Rig rig({0x00, 0xFF}, {.p = kD});
     EXPECT_EQ(rig.Step(), 8);

@@ -23,6 +23,7 @@ constexpr u16 kNmiVector = 0xFFFC, kResetVector = 0xFFFE;
 
 constexpr int kInterruptCycles = 7;
 constexpr int kCyclesPerTimerStep = 2048;
+constexpr int kLongestTransfer = 0x10000;
 
 // The host may swap the registers out and back in during any bus access.
 H6280State cpu;
@@ -260,10 +261,18 @@ void Transfer(Stride sourceStride, Stride destinationStride) {
     const u16 source = FetchWord();
     const u16 destination = FetchWord();
     const u16 length = FetchWord();
-    const int bytes = length ? length : 0x10000;
+    const int bytes = length ? length : kLongestTransfer;
     for (int n = 0; n < bytes; ++n)
         Write(destination + destinationStride(n), Read(source + sourceStride(n)));
     budget.Charge(bytes * kCyclesPerByteMoved);
+    cpu.transferBacklog += bytes * kCyclesPerByteMoved;
+}
+
+// What an instruction takes beyond its slice is forgotten, so runaway code could move 64 KB in every slice and stall
+// the player. The CPU waits when its transfers alone have taken more time than there was.
+bool WaitsForTransfers(int cycles) {
+    cpu.transferBacklog = std::max(cpu.transferBacklog - std::max(cycles, 0), 0);
+    return cpu.transferBacklog > kLongestTransfer * kCyclesPerByteMoved;
 }
 
 // The decoder, which the compiler runs once for every opcode.
@@ -442,6 +451,8 @@ int H6280_Execute(int cycles) {
     budget = CCycleBudget(cycles - std::exchange(cpu.extraCycles, 0));
     if (cpu.timerEnable)
         AdvanceTimer(cycles);
+    if (WaitsForTransfers(cycles))
+        return cycles;
 
     cpu.busy = true;
     do {

@@ -22,6 +22,7 @@ struct H6280State {
     bool nmiPending = false;
     bool busy = false;   // in the midst of its work, where a request has to wait for the end of the instruction
     int extraCycles = 0; // of interrupt entries that no budget has paid for yet
+    int transferBacklog = 0; // the cycles of block transfers, less the budgets since
 
     bool timerEnable = false;
     u8 timerReload = 0;
