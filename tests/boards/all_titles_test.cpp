@@ -48,8 +48,6 @@ private:
             const TitleRecord& title = titles[i];
             SCOPED_TRACE(testing::Message() << "title " << title.id << ", " << title.romName);
             CBoardRig rig;
-            if (!CreateBoard(rig.host, title.id))
-                continue;
             ASSERT_TRUE(rig.Start(title.id)) << testing::PrintToString(rig.messages);
             check(rig, title);
         }
@@ -151,15 +149,27 @@ TEST_P(AllTitles, SurviveFilesLongerThanTheirMemory) {
 }
 
 // Where the ring wraps round, a render may be of any size down to one frame.
-TEST_P(AllTitles, SurviveTheLowestRateTheSmallestRingAndTheOtherOplEngine) {
+void MaltreatInTheSmallestRing(CBoardRig& rig, u32 seed, int rate) {
+    rig.settings.SamplingRate = rate;
+    rig.settings.WaveBufTime = rig.settings.WaveBufBlock = 4;
+    const int block = 4 * rate / 1000;
+    WriteRandomFiles(rig, seed);
+    Maltreat(rig, seed, {4 * block});
+    for (const int frames : {1, 2, 3, 5, block - 1, block})
+        rig.RenderFrames(2 * frames, frames);
+}
+
+TEST_P(AllTitles, SurviveTheLowestRateInTheSmallestRing) {
     ForEachTitle([](CBoardRig& rig, const TitleRecord& title) {
-        rig.settings.SamplingRate = kMinSamplingRate;
-        rig.settings.WaveBufTime = rig.settings.WaveBufBlock = 4;
+        MaltreatInTheSmallestRing(rig, title.id * 300, kMinSamplingRate);
+    });
+}
+
+TEST_P(AllTitles, SurviveTheOtherOplEngine) {
+    ForEachBoard([](CBoardRig& rig, const TitleRecord& title) {
         rig.settings.OPLEmuKind = 1;
-        WriteRandomFiles(rig, title.id * 300);
-        Maltreat(rig, title.id, {4 * 44});
-        for (const int frames : {1, 2, 3, 5, 43, 44})
-            rig.RenderFrames(2 * frames, frames);
+        for (const int rate : {kMinSamplingRate, kMaxSamplingRate})
+            MaltreatInTheSmallestRing(rig, title.id * 400, rate);
     });
 }
 
@@ -167,8 +177,12 @@ TEST_P(AllTitles, SurviveTheLowestRateTheSmallestRingAndTheOtherOplEngine) {
 TEST_P(AllTitles, SurviveTheLargestRing) {
     ForEachBoard([](CBoardRig& rig, const TitleRecord& title) {
         rig.settings.WaveBufTime = rig.settings.WaveBufBlock = 64;
-        WriteRandomFiles(rig, title.id * 400);
-        Maltreat(rig, title.id, {64 * (64 * kMaxSamplingRate / 1000)});
+        WriteRandomFiles(rig, title.id * 500);
+        for (const int rate : {kMinSamplingRate, kMaxSamplingRate}) {
+            rig.settings.SamplingRate = rate;
+            rig.settings.OPLEmuKind = rate == kMaxSamplingRate;
+            Maltreat(rig, title.id, {64 * (64 * rate / 1000)});
+        }
     });
 }
 
