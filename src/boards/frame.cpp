@@ -34,13 +34,13 @@ void CBoardFrame::SetUpCpu(int cpu, int imageSize, std::initializer_list<MemoryR
 // ---- ROM files ----
 
 // The loader takes the third part of a path; the first two mean nothing.
-bool CBoardFrame::LoadRom(const RomFile& file, int cpu, bool quiet, u32* length) {
+bool CBoardFrame::Load(const RomFile& file, int cpu, bool quiet, u32* length) {
     return !file.name ||
            m_pHost->LoadRom(cpu, std::string("a\\a\\").append(file.name), file.offset, quiet, file.mode, length);
 }
 
 bool CBoardFrame::LoadRoms(std::initializer_list<RomFile> files, int cpu) {
-    return std::ranges::all_of(files, [&](const RomFile& file) { return LoadRom(file, cpu, false); });
+    return std::ranges::all_of(files, [&](const RomFile& file) { return Load(file, cpu, false); });
 }
 
 bool CBoardFrame::LoadRomRun(std::span<const char* const> names, int offset, int step) {
@@ -78,7 +78,12 @@ Chips<CFmOPM> CBoardFrame::AddOpm(const ChipSetup& setup) {
 }
 
 Chips<CFmOPN> CBoardFrame::AddOpn(const ChipSetup& setup) {
-    return Connect(m_pHost->AddYM2203(setup.count, setup.clock, setup.firstChip), setup);
+    const Chips<CFmOPN> chips = Connect(m_pHost->AddYM2203(setup.count, setup.clock, setup.firstChip), setup);
+    if (setup.ssgGain) {
+        for (CFmOPN& opn : chips)
+            opn.SetSsgGain(*setup.ssgGain);
+    }
+    return chips;
 }
 
 Chips<CFmOPNB> CBoardFrame::ConnectOpnb(ChipGroup<CFmOPNB>& group, const OpnbSetup& setup) {
@@ -115,8 +120,23 @@ Chips<AY8910Chip> CBoardFrame::AddAY8910(const ChipSetup& setup) {
     return Connect(m_pHost->AddAY8910(setup.count, setup.clock), setup);
 }
 
+Chips<SN76496Chip> CBoardFrame::AddSN76496(const ChipSetup& setup) {
+    return Connect(m_pHost->AddSN76496(setup.count, setup.clock), setup);
+}
+
+Chips<MSM5205Chip> CBoardFrame::AddMSM5205(const ChipSetup& setup) {
+    return Connect(m_pHost->AddMSM5205(setup.count, setup.clock), setup);
+}
+
 Chips<MSM6295Chip> CBoardFrame::AddMSM6295(const ChipSetup& setup) {
     return Connect(m_pHost->AddMSM6295(setup.count, setup.clock, SampleRomsOf(setup)), setup);
+}
+
+Chips<UPD7759Chip> CBoardFrame::AddUPD7759(const ChipSetup& setup) {
+    const Chips<UPD7759Chip> chips = Connect(m_pHost->AddUPD7759(setup.count, setup.clock, false), setup);
+    for (int chip = 0; chip < setup.count; ++chip)
+        UPD7759_SetRom(chips[chip], m_pMemory.From(setup.rom[chip]));
+    return chips;
 }
 
 Chips<K007232Chip> CBoardFrame::AddK007232(const ChipSetup& setup) {
@@ -153,7 +173,6 @@ void CBoardFrame::Describe(const Description& description) {
     info.cpuList = description.cpus;
     info.chipList = description.chips;
     info.defaultCommand = description.defaultCommand;
-    info.lowestCommand = description.lowestCommand;
     info.highestCommand = description.highestCommand;
     m_nStopCode = description.stopCode;
 }

@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 namespace vorna {
@@ -85,12 +86,22 @@ struct Description {
     const char* cpus = "";
     const char* chips = "";
     int defaultCommand = 0;
-    int lowestCommand = 0;
     int highestCommand = 0xFF;
     int stopCode = 0;
 };
 
+// ---- Interrupts ----
+
+// Restart instructions, which a board puts on the Z80's data bus with IRQKIND_DATA.
+inline constexpr int kRst10 = 0xD7;
+inline constexpr int kRst18 = 0xDF;
+inline constexpr int kRst28 = 0xEF;
+inline constexpr int kRst38 = 0xFF;
+
 // ---- Chips ----
+
+// What fills an empty ADPCM socket: the smallest step down, then the smallest up.
+inline constexpr u8 kAdpcmSilence = 0x80;
 
 // A value for all the chips of a slot, or a list with one for each.
 class PerChip {
@@ -107,11 +118,12 @@ private:
 struct ChipSetup {
     int count = 1;
     int clock = 0;
-    int firstChip = 0;       // the number that an FM chip's events carry
-    PerChip rom = 0;         // the image offset of the samples or waves
-    PerChip layout = 0;      // how a 007232's level register is wired
-    PerChip volume = kUnity; // of all the chip's streams
-    PerChip lowPassHz = 0;   // the same; 0 for no filter
+    int firstChip = 0;          // the number that an FM chip's events carry
+    PerChip rom = 0;            // the image offset of the samples or waves
+    PerChip layout = 0;         // how a 007232's level register is wired
+    PerChip volume = kUnity;    // of all the chip's streams
+    PerChip lowPassHz = 0;      // the same; 0 for no filter
+    std::optional<int> ssgGain; // of a YM2203, in fifths of a decibel
 };
 
 struct OpnbSetup {
@@ -209,7 +221,8 @@ protected:
     bool LoadRomRun(std::span<const char* const> names, int offset, int step);
 
     // For the few boards that need a file's length, or can do without the file.
-    bool LoadRom(const RomFile& file, int cpu, bool quiet, u32* length = nullptr);
+    bool LoadRom(const RomFile& file, u32& length) { return Load(file, 0, false, &length); }
+    void LoadOptionalRom(const RomFile& file) { Load(file, 0, true); }
 
     // Chip slots, and with them the rows of the mixing and channel windows, come in the order of these calls.
     Chips<CFmOPM> AddOpm(const ChipSetup& setup);
@@ -219,10 +232,13 @@ protected:
     Chips<CFmOPL> AddOpl(const ChipSetup& setup);    // the YM3526
     Chips<CFmOPL> AddOpl2(const ChipSetup& setup);   // the YM3812
     Chips<AY8910Chip> AddAY8910(const ChipSetup& setup);
+    Chips<SN76496Chip> AddSN76496(const ChipSetup& setup);
+    Chips<MSM5205Chip> AddMSM5205(const ChipSetup& setup); // one that plays from memory
     Chips<MSM6295Chip> AddMSM6295(const ChipSetup& setup);
+    Chips<UPD7759Chip> AddUPD7759(const ChipSetup& setup); // one that reads its own ROM
     Chips<K007232Chip> AddK007232(const ChipSetup& setup);
 
-    // Sets the volume and the filter of what any of the host's creators has made.
+    // For the rarer chips: sets the volume and the filter of what one of the host's creators has made.
     template <typename Chip>
     Chips<Chip> Connect(ChipGroup<Chip>& group, const ChipSetup& setup) {
         SetLevels(group, setup);
@@ -234,6 +250,10 @@ protected:
 
     // From now on an FM chip's timer raises this interrupt on CPU 0. On most boards it reaches nothing.
     void WireFmIrq(InterruptKind kind, int value = 0);
+
+    // Periods are in ticks. The one raises IRQ on CPU 0, and the other calls the board's TimerEvent.
+    void AddIrqTimer(int period) { m_pHost->AddPeriodicTimer(period, 0, 0); }
+    void AddEventTimer(int period, int id = 0) { m_pHost->AddPeriodicTimer(period, id, kNoCpu); }
 
     // Codes that the game sends before any other. The title counts as starting up until they are through.
     void QueueStartUp(std::initializer_list<int> codes);
@@ -248,6 +268,7 @@ protected:
     int m_nStopCode = 0;
 
 private:
+    bool Load(const RomFile& file, int cpu, bool quiet, u32* length = nullptr);
     void SetLevels(ChipSlot& slot, const ChipSetup& setup);
     Chips<CFmOPNB> ConnectOpnb(ChipGroup<CFmOPNB>& group, const OpnbSetup& setup);
 

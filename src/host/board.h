@@ -43,11 +43,9 @@ public:
     virtual void WriteCommand(int code) = 0;
     virtual void Stop() = 0;
 
-    // Called around the queueing of what the user asks for, so that a board can queue codes of its own.
+    // Called ahead of the queueing of what the user asks for, so that a board can queue codes of its own.
     virtual void BeforeCommand(int /*code*/) {}
-    virtual void AfterCommand(int /*code*/) {}
     virtual void BeforeStop() {}
-    virtual void AfterStop() {}
 
     int Read(int address) override { return m_pMemory[address]; }
     void Write(int address, int value) override { m_pMemory[address] = value; }

@@ -66,7 +66,6 @@ void CBoardHost::SendCommand(int code) {
         return;
     m_pBoard->BeforeCommand(code);
     QueueCommand(code);
-    m_pBoard->AfterCommand(code);
 
     m_wavLog.Close();
     if (m_bWavLogging) {
@@ -81,7 +80,6 @@ void CBoardHost::StopSound() {
         return;
     m_pBoard->BeforeStop();
     QueueCommand(CMDQ_STOP);
-    m_pBoard->AfterStop();
     m_wavLog.Close();
 }
 

@@ -8,21 +8,24 @@ public:
     using CBoardBanprestoMirroredRam::CBoardBanprestoMirroredRam;
 
 private:
-    static constexpr int kSampleRom1 = 0x90000;
-    static constexpr int kSampleRom2 = 0x290000;
+    static constexpr int kSampleRom = 0x90000;
+    static constexpr int kSecondSampleRom = 0x290000;
     static constexpr int kSecondLatch = 0x40;
 
     bool Init() override {
         SetUpZ80(5'000'000, 0x490000);
-        if (!LoadRoms({{"ag-u9", kProgramRom}, {"ag-u48", kSampleRom1}, {"ag-u47", kSampleRom2}}))
+        if (!LoadRoms({{"ag-u9", kProgramRom}, {"ag-u48", kSampleRom}, {"ag-u47", kSecondSampleRom}}))
             return false;
-        SpreadSampleBanks(kSampleRom1);
-        SpreadSampleBanks(kSampleRom2);
+        SpreadSampleBanks(kSampleRom);
+        SpreadSampleBanks(kSecondSampleRom);
         m_pHost->SetStartDelay(400, false);
         m_pOpm = AddOpm({.clock = 4'000'000, .volume = 350});
         WireFmIrq(IRQKIND_IRQ);
-        m_pOki = AddMSM6295(
-            {.count = 2, .clock = 2'112'000, .rom = {kSampleRom1, kSampleRom2}, .volume = 716, .lowPassHz = 12'000});
+        m_pOki = AddMSM6295({.count = 2,
+                             .clock = 2'112'000,
+                             .rom = {kSampleRom, kSecondSampleRom},
+                             .volume = 716,
+                             .lowPassHz = 12'000});
         for (MSM6295Chip& oki : m_pOki) {
             MSM6295_SetBankMode(oki, MSM6295_BANK_256K);
             MSM6295_SetBank(oki, 0, 1);
@@ -30,7 +33,7 @@ private:
         Describe({.title = "アクウギャレット (AIR GALETTE) (c)GAZELLE / BANPRESTO 1996",
                   .cpus = "Z-80",
                   .chips = "YM2151 MSM6295x2",
-                  .defaultCommand = 1,
+                  .defaultCommand = 0x01,
                   .stopCode = 0x1F});
         return true;
     }

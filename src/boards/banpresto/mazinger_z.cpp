@@ -13,8 +13,7 @@ private:
         if (!LoadRoms({{"mzs.bin", kProgramRom}}))
             return false;
         QueueStartUp({0x55});
-        m_pOpn = AddOpn({.clock = 4'000'000, .volume = 1350});
-        m_pOpn->SetSsgGain(-80);
+        m_pOpn = AddOpn({.clock = 4'000'000, .volume = 1350, .ssgGain = -80});
         Describe({.title = "マジンガーＺ (MAZINGER Z) BANPRESTO",
                   .cpus = "Z-80",
                   .chips = "YM2203 MSM6295",
@@ -24,7 +23,10 @@ private:
 
     void WriteCommand(int code) override { PortAndInterrupt(kLatch, code, IRQKIND_NMI); }
 
-    int PortRead(int port) override { return (port &= 0xFF) == 0x52 ? m_pOpn->ReadStatus() : m_pPorts[port]; }
+    int PortRead(int port) override {
+        port &= 0xFF;
+        return port == 0x52 ? m_pOpn->ReadStatus() : m_pPorts[port];
+    }
 
     void PortWrite(int port, int value) override {
         switch (port &= 0xFF) {

@@ -20,7 +20,7 @@ private:
         Describe({.title = "ULTRAMAN (c)BANPREST",
                   .cpus = "Z-80",
                   .chips = "YM2151 MSM6295",
-                  .defaultCommand = 1,
+                  .defaultCommand = 0x01,
                   .stopCode = 0xF0});
         return true;
     }

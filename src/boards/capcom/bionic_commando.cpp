@@ -1,18 +1,18 @@
-#include "boards/frame.h"
+#include "boards/mapped_fm.h"
 
 namespace vorna {
 
 // A Z80 and a YM2151.
-class CBoardBionicCommando final : public CBoardFrame {
+class CBoardBionicCommando final : public CBoardMappedOpm {
 public:
-    using CBoardFrame::CBoardFrame;
+    using CBoardMappedOpm::CBoardMappedOpm;
 
 private:
     bool Init() override {
         SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x20000, {Rom(0x00, 0x7F), Handled(0x80, 0xFF), Ram(0xC0, 0xC7)});
         if (!LoadRoms({{"TSU_01B.ROM", 0}}))
             return false;
-        m_pOpm = AddOpm({.clock = 3'579'545, .volume = 512});
+        MapOpm(0x8000, {.clock = 3'579'545, .volume = 512});
         m_pOpm->SetTimerSpeed(0.96F, 0.96F);
         WireFmIrq(IRQKIND_IRQ);
         m_pHost->SetTiming(1, 100);
@@ -24,17 +24,6 @@ private:
     }
 
     void WriteCommand(int code) override { LatchAndInterrupt(0xA000, code, IRQKIND_NMI); }
-
-    int Read(int address) override { return address == 0x8001 ? m_pOpm->ReadStatus() : m_pMemory[address]; }
-
-    void Write(int address, int value) override {
-        switch (address) {
-        case 0x8000 ... 0x8001: return WriteFm(*m_pOpm, address, value);
-        }
-        m_pMemory[address] = value;
-    }
-
-    Chips<CFmOPM> m_pOpm;
 };
 
 template BoardMaker MakeBoard<CBoardBionicCommando>;

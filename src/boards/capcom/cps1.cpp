@@ -86,7 +86,7 @@ public:
 
 private:
     static constexpr int kProgramRom = 0x10000;
-    static constexpr int kSampleRoms = 0x20000;
+    static constexpr int kSampleRom = 0x20000;
     static constexpr int kSampleRomSize = 0x20000;
     static constexpr int kLatch = 0xF008;
     static constexpr int kControlLatch = 0xF00A;
@@ -97,15 +97,14 @@ private:
             return false;
         const int sampleRoms =
             std::ranges::count_if(title->sampleRoms, [](const char* name) { return name != nullptr; });
-        SetUpCpu(m_pHost->AddCpuZ80(4'000'000), kSampleRoms + sampleRoms * kSampleRomSize,
+        SetUpCpu(m_pHost->AddCpuZ80(4'000'000), kSampleRom + sampleRoms * kSampleRomSize,
                  {Rom(0x00, 0x7F, kProgramRom), Banked(0x80, 0xBF, {.data = kProgramRom + 0x8000, .size = 0x4000}),
                   Ram(0xD0, 0xD7), Handled(0xF0, 0xF0)});
-        if (!LoadRoms({{title->programRom, kProgramRom}}) ||
-            !LoadRomRun(title->sampleRoms, kSampleRoms, kSampleRomSize))
+        if (!LoadRoms({{title->programRom, kProgramRom}}) || !LoadRomRun(title->sampleRoms, kSampleRom, kSampleRomSize))
             return false;
         m_pOpm = AddOpm({.clock = 3'579'545, .volume = title->volume * 8 / 10});
         m_pOki = AddMSM6295(
-            {.clock = 1'000'000, .rom = kSampleRoms, .volume = title->volume * 405 / 1000, .lowPassHz = 10'000});
+            {.clock = 1'000'000, .rom = kSampleRom, .volume = title->volume * 405 / 1000, .lowPassHz = 10'000});
         MSM6295_SetSSPin(*m_pOki, title->ssPin);
         WireFmIrq(IRQKIND_IRQ);
         m_pMemory[kLatch] = 0xFF;

@@ -85,8 +85,8 @@ private:
         if (!title)
             return false;
         SetUpZ80(0xCE);
-        if (!LoadRomRun(title->programRoms, kProgramRoms, kProgramRomSize) ||
-            !LoadRomRun(title->sampleRoms, kSampleRoms, title->sampleRomSize))
+        if (!LoadRomRun(title->programRoms, kProgramRom, kProgramRomSize) ||
+            !LoadRomRun(title->sampleRoms, kSampleRom, title->sampleRomSize))
             return false;
         m_pMemory[kLatchEmpty] = 0xFF;
         m_pMemory[kMainCpuReady] = 1;

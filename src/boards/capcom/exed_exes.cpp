@@ -12,9 +12,9 @@ private:
         SetUpCpu(m_pHost->AddCpuZ80(3'000'000), 0x10000, {Rom(0x00, 0x3F), Ram(0x40, 0x47), Handled(0x60, 0xFF)});
         if (!LoadRoms({{"11e_ee01.bin", 0}}))
             return false;
-        m_pHost->AddPeriodicTimer(415, 0, 0);
+        AddIrqTimer(415);
         m_pAy = AddAY8910({.clock = 1'500'000, .volume = 86});
-        m_pSn = Connect(m_pHost->AddSN76496(2, 3'000'000), {.volume = 86});
+        m_pSn = AddSN76496({.count = 2, .clock = 3'000'000, .volume = 86});
         Describe({.title = "EXED EXES (c)CAPCOM 1985",
                   .cpus = "Z-80",
                   .chips = "AY3-8910 SN76496x2",

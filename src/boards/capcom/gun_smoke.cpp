@@ -1,4 +1,4 @@
-#include "boards/capcom/twin_opn.h"
+#include "boards/mapped_fm.h"
 
 namespace vorna {
 
@@ -28,10 +28,10 @@ constexpr Title kTitles[] = {
 
 } // namespace
 
-// The program runs from an interrupt every 4.2 or 4.5 ms.
-class CBoardGunSmoke final : public CBoardCapcomTwinOpn {
+// Two YM2203. The program runs from an interrupt every 4.2 or 4.5 ms, and polls the latch.
+class CBoardGunSmoke final : public CBoardMappedOpn {
 public:
-    using CBoardCapcomTwinOpn::CBoardCapcomTwinOpn;
+    using CBoardMappedOpn::CBoardMappedOpn;
 
 private:
     bool Init() override {
@@ -39,12 +39,10 @@ private:
         if (!title)
             return false;
         SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x20000, {Rom(0x00, 0x7F), Ram(0xC0, 0xC7), Handled(0xC8, 0xFF)});
-        Decode({.latch = 0xC800, .opn = {0xE000, 0xE002}});
         if (!LoadRoms({{title->programRom, 0}}))
             return false;
-        m_pOpn = AddOpn({.count = 2, .clock = 1'500'000, .volume = 300});
-        SetSsgGain(-20);
-        m_pHost->AddPeriodicTimer(title->irqPeriod, 0, 0);
+        MapOpn({0xE000, 0xE002}, {.clock = 1'500'000, .volume = 300, .ssgGain = -20});
+        AddIrqTimer(title->irqPeriod);
         Describe({.title = title->text,
                   .cpus = "Z-80",
                   .chips = "YM2203x2",
@@ -52,6 +50,8 @@ private:
                   .stopCode = title->stopCode});
         return true;
     }
+
+    void WriteCommand(int code) override { m_pMemory[0xC800] = code; }
 };
 
 template BoardMaker MakeBoard<CBoardGunSmoke>;

@@ -1,18 +1,18 @@
-#include "boards/capcom/twin_opn.h"
+#include "boards/mapped_fm.h"
 
 namespace vorna {
 
-class CBoardLastDuel final : public CBoardCapcomTwinOpn {
+// Two YM2203. The program polls the latch.
+class CBoardLastDuel final : public CBoardMappedOpn {
 public:
-    using CBoardCapcomTwinOpn::CBoardCapcomTwinOpn;
+    using CBoardMappedOpn::CBoardMappedOpn;
 
 private:
     bool Init() override {
         SetUpCpu(m_pHost->AddCpuZ80(3'580'000), 0x20000, {Rom(0x00, 0x9F), Ram(0xE0, 0xE7), Handled(0xE8, 0xFF)});
-        Decode({.latch = 0xF800, .opn = {0xE800, 0xF000}});
         if (!LoadRoms({{"ld-02.rom", 0}}))
             return false;
-        m_pOpn = AddOpn({.count = 2, .clock = 3'579'545, .volume = 1000});
+        MapOpn({0xE800, 0xF000}, {.clock = 3'579'545, .volume = 1000});
         WireFmIrq(IRQKIND_IRQ);
         m_pHost->SetTiming(1, 100);
         Describe({.title = "LAST DUEL (c)CAPCOM",
@@ -22,6 +22,8 @@ private:
                   .stopCode = 0xFE});
         return true;
     }
+
+    void WriteCommand(int code) override { m_pMemory[0xF800] = code; }
 };
 
 template BoardMaker MakeBoard<CBoardLastDuel>;

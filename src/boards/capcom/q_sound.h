@@ -10,21 +10,21 @@ public:
     using CBoardFrame::CBoardFrame;
 
 protected:
-    static constexpr int kProgramRoms = 0x10000;
+    static constexpr int kProgramRom = 0x10000;
     static constexpr int kProgramRomSize = 0x20000;
-    static constexpr int kSampleRoms = 0x110000;
+    static constexpr int kSampleRom = 0x110000;
 
     // The RAM from C000 is shared with the main CPU. The board decodes what follows it, up to DFFF.
     void SetUpZ80(int lastSharedPage) {
         SetUpCpu(m_pHost->AddCpuZ80(8'000'000), 0x910000,
-                 {Rom(0x00, 0x7F, kProgramRoms), Banked(0x80, 0xBF, {.data = kProgramRoms + 0x8000, .size = 0x4000}),
+                 {Rom(0x00, 0x7F, kProgramRom), Banked(0x80, 0xBF, {.data = kProgramRom + 0x8000, .size = 0x4000}),
                   Ram(0xC0, lastSharedPage), Handled(lastSharedPage + 1, 0xDF), Ram(0xE0, 0xFF)});
         m_pHost->SetTiming(1, 100);
-        m_pHost->AddPeriodicTimer(400, 0, -1);
+        AddEventTimer(400);
     }
 
     void AddQSound(int volume) {
-        m_pQSound = Connect(m_pHost->AddQSound(1, 4'000'000, m_pMemory.From(kSampleRoms)),
+        m_pQSound = Connect(m_pHost->AddQSound(1, 4'000'000, m_pMemory.From(kSampleRom)),
                             {.volume = volume, .lowPassHz = 12'000});
     }
 

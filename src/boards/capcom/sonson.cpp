@@ -13,8 +13,8 @@ private:
                  {Ram(0x00, 0x07), Handled(0x20, 0x40), Handled(0xA0, 0xA0), Rom(0xE0, 0xFF)});
         if (!LoadRoms({{"ss3.v12", 0xE000}}))
             return false;
-        m_pHost->AddPeriodicTimer(415, 0, 0);
-        m_pAy = AddAY8910({.count = 2, .clock = 1'500'000, .volume = 512});
+        AddIrqTimer(415);
+        m_pPsg = AddAY8910({.count = 2, .clock = 1'500'000, .volume = 512});
         Describe({.title = "SONSON (c)CAPCOM 1984", .cpus = "6809", .chips = "AY3-8910x2", .defaultCommand = 0x01});
         return true;
     }
@@ -23,21 +23,21 @@ private:
 
     int Read(int address) override {
         switch (address) {
-        case 0x2001: return AY8910_ReadData(m_pAy[0]);
-        case 0x4001: return AY8910_ReadData(m_pAy[1]);
+        case 0x2001: return AY8910_ReadData(m_pPsg[0]);
+        case 0x4001: return AY8910_ReadData(m_pPsg[1]);
         default: return m_pMemory[address];
         }
     }
 
     void Write(int address, int value) override {
         switch (address) {
-        case 0x2000 ... 0x2001: WriteAy(m_pAy[0], address, value); break;
-        case 0x4000 ... 0x4001: WriteAy(m_pAy[1], address, value); break;
+        case 0x2000 ... 0x2001: WriteAy(m_pPsg[0], address, value); break;
+        case 0x4000 ... 0x4001: WriteAy(m_pPsg[1], address, value); break;
         }
         m_pMemory[address] = value;
     }
 
-    Chips<AY8910Chip> m_pAy;
+    Chips<AY8910Chip> m_pPsg;
 };
 
 template BoardMaker MakeBoard<CBoardSonson>;

@@ -1,19 +1,15 @@
-#include "boards/capcom/twin_opn.h"
+#include "boards/capcom/opn_pair.h"
 
 namespace vorna {
 
-class CBoardSpeedRambler final : public CBoardCapcomTwinOpn {
+class CBoardSpeedRambler final : public CBoardCapcomOpnPair {
 public:
-    using CBoardCapcomTwinOpn::CBoardCapcomTwinOpn;
+    using CBoardCapcomOpnPair::CBoardCapcomOpnPair;
 
 private:
     bool Init() override {
-        SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x20000, {Rom(0x00, 0x7F), Handled(0x80, 0xFF), Ram(0xC0, 0xC7)});
-        Decode({.latch = 0xE000, .opn = {0x8000, 0xA000}});
-        if (!LoadRoms({{"rc05.2f", 0}}))
+        if (!Build("rc05.2f", {.clock = 4'000'000, .volume = 200}))
             return false;
-        m_pOpn = AddOpn({.count = 2, .clock = 4'000'000, .volume = 200});
-        WireFmIrq(IRQKIND_IRQ);
         Describe({.title = "SPEED RAMBLER(RUSH&CRASH) (c)CAPCOM",
                   .cpus = "Z-80",
                   .chips = "YM2203x2",

@@ -49,8 +49,8 @@ private:
         if (!title)
             return false;
         SetUpZ80(0xCF);
-        if (!LoadRomRun(title->programRoms, kProgramRoms, kProgramRomSize) ||
-            !LoadRoms({{title->sampleRom, kSampleRoms}}))
+        if (!LoadRomRun(title->programRoms, kProgramRom, kProgramRomSize) ||
+            !LoadRoms({{title->sampleRom, kSampleRom}}))
             return false;
         m_protocol = title->protocol;
         m_pHost->SetCommandSpacing(160);

@@ -19,8 +19,8 @@ private:
         if (!LoadRoms({{"a6", kProgramRom}}))
             return false;
         m_pHost->SetTiming(1, 10);
-        m_pHost->AddPeriodicTimer(25, 0, 0);
-        AddFmChips({.oplType = kYm3812, .oplVolume = 256, .opnVolume = 1400, .ssgGain = -80});
+        AddIrqTimer(25);
+        AddSound({.oplType = kYM3812, .oplVolume = 256, .opnVolume = 1400, .ssgGain = -80});
         Describe({.title = "CAPTAIN SILVER (c)DATA EAST 1987",
                   .cpus = "6502",
                   .chips = "YM2203 YM3812 MSM5205",

@@ -57,8 +57,7 @@ private:
                 {{title->programRom, 0}, {title->sampleRoms[0], kSampleRom}, {title->sampleRoms[1], kSecondSampleRom}}))
             return false;
         m_pHost->SetTiming(4, 100);
-        m_pOpn = AddOpn({.clock = 3'579'545, .firstChip = kOpnChip, .volume = title->opnVolume});
-        m_pOpn->SetSsgGain(-60);
+        m_pOpn = AddOpn({.clock = 3'579'545, .firstChip = kOpnChip, .volume = title->opnVolume, .ssgGain = -60});
         m_pOpm = AddOpm({.clock = 3'579'545, .firstChip = kOpmChip, .volume = title->opmVolume});
         m_pOpm->SetTimerSpeed(0.96F, 0.96F);
         m_pOki[0] =

@@ -36,7 +36,7 @@ private:
         if (!LoadRoms({{title->programRom, 0x8000}}))
             return false;
         m_pHost->SetTiming(1, 10);
-        AddFmChips({.oplType = kYm3526, .oplVolume = 200, .opnVolume = 1024, .ssgGain = -60});
+        AddSound({.oplType = kYM3526, .oplVolume = 200, .opnVolume = 1024, .ssgGain = -60});
         WireFmIrq(IRQKIND_IRQ);
         Describe(
             {.title = title->text, .cpus = "6809", .chips = "YM2203 YM3526", .defaultCommand = title->defaultCommand});

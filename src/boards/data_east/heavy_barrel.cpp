@@ -31,45 +31,45 @@ struct Title {
 
 // clang-format off
 constexpr Title kTitles[] = {
-    {1211, "HB07.BIN",     0x8000, "HB08.BIN",     kYm3526, kHeavyBarrelMap, 0x2B, 0x01, 1800, 138, 512,
+    {1211, "HB07.BIN",     0x8000, "HB08.BIN",     kYM3526, kHeavyBarrelMap, 0x2B, 0x01, 1800, 138, 512,
      "HEAVY BARREL", "1987"},
-    {1212, "robop_03.rom", 0x8000, "robop_02.rom", kYm3526, kHeavyBarrelMap, 0x31, 0x01, 1800, 184, 512,
+    {1212, "robop_03.rom", 0x8000, "robop_02.rom", kYM3526, kHeavyBarrelMap, 0x31, 0x01, 1800, 184, 512,
      "ROBOCOP", "1988"},
-    {1213, "baddudes.7",   0x8000, "baddudes.8",   kYm3526, kHeavyBarrelMap, 0x1F, 0x01, 1800, 184, 512,
+    {1213, "baddudes.7",   0x8000, "baddudes.8",   kYM3526, kHeavyBarrelMap, 0x1F, 0x01, 1800, 184, 512,
      "BAD DUDES vs DRAGON NINJA", "1988"},
-    {1215, "ev04",         0x8000, "ev03",         kYm3526, kHeavyBarrelMap, 0x31, 0x01, 1800, 184, 512,
+    {1215, "ev04",         0x8000, "ev03",         kYM3526, kHeavyBarrelMap, 0x31, 0x01, 1800, 184, 512,
      "FIGHTING FANTASY", "1989"},
-    {1216, "drgninja.07",  0x8000, "drgninja.08",  kYm3526, kHeavyBarrelMap, 0x1F, 0x01, 1800, 184, 512,
+    {1216, "drgninja.07",  0x8000, "drgninja.08",  kYM3526, kHeavyBarrelMap, 0x1F, 0x01, 1800, 184, 512,
      "DRAGON NINJA", "1988"},
-    {1217, "A-F3.BIN",     0x8000, nullptr,        kYm3526, kKarnovMap,      0x26, 0x01, 1800, 184, 0,
+    {1217, "A-F3.BIN",     0x8000, nullptr,        kYM3526, kKarnovMap,      0x26, 0x01, 1800, 184, 0,
      "CHELNOV", "1988"},
-    {1218, "kar5",         0x8000, nullptr,        kYm3526, kKarnovMap,      0x22, 0x1C, 1800, 184, 0,
+    {1218, "kar5",         0x8000, nullptr,        kYM3526, kKarnovMap,      0x22, 0x1C, 1800, 184, 0,
      "KARNOV", "1987"},
-    {1219, "SP_04.BIN",    0x8000, nullptr,        kYm3526, kSidePocketMap,  0x1E, 0x1D, 1800, 165, 0,
+    {1219, "SP_04.BIN",    0x8000, nullptr,        kYM3526, kSidePocketMap,  0x1E, 0x1D, 1800, 165, 0,
      "SIDE POCKET", "1986"},
-    {1220, "EH-10.ROM",    0x8000, nullptr,        kYm3812, kCobraMap,       0x1F, 0x01, 1350, 138, 0,
+    {1220, "EH-10.ROM",    0x8000, nullptr,        kYM3812, kCobraMap,       0x1F, 0x01, 1350, 138, 0,
      "COBRA COMMAND", "1988"},
-    {1221, "LM_DL05.ROM",  0x8000, nullptr,        kYm3526, kHeavyBarrelMap, 0x15, 0x01, 1800, 184, 0,
+    {1221, "LM_DL05.ROM",  0x8000, nullptr,        kYM3526, kHeavyBarrelMap, 0x15, 0x01, 1800, 184, 0,
      "LAST MISSION", "1986"},
-    {1222, "DW-05.ROM",    0x8000, nullptr,        kYm3812, kCobraMap,       0x35, 0x01, 1800, 184, 0,
+    {1222, "DW-05.ROM",    0x8000, nullptr,        kYM3812, kCobraMap,       0x35, 0x01, 1800, 184, 0,
      "迷宮ハンターＧ(THE REAL GHOSTBUSTERS JPN.ver)", "1987"},
-    {1223, "DK-07.ROM",    0x8000, nullptr,        kYm3526, kHeavyBarrelMap, 0x27, 0x01, 1010, 128, 0,
+    {1223, "DK-07.ROM",    0x8000, nullptr,        kYM3526, kHeavyBarrelMap, 0x27, 0x01, 1010, 128, 0,
      "SHACKLED(BREY WOOD)", "1986"},
-    {1224, "DT05.ROM",     0x8000, nullptr,        kYm3812, kCobraMap,       0x24, 0x01, 1800, 184, 0,
+    {1224, "DT05.ROM",     0x8000, nullptr,        kYM3812, kCobraMap,       0x24, 0x01, 1800, 184, 0,
      "GONDO MANIA(魔境戦士)", "1987"},
-    {1225, "DS05",         0x8000, nullptr,        kYm3812, kCobraMap,       0x24, 0x01, 1800, 184, 0,
+    {1225, "DS05",         0x8000, nullptr,        kYM3812, kCobraMap,       0x24, 0x01, 1800, 184, 0,
      "魔境戦士(GONDO MANIA)", "1987"},
-    {1226, "ek07s",        0x8000, "ek08s",        kYm3526, kHeavyBarrelMap, 0x12, 0x01, 1800, 184, 512,
+    {1226, "ek07s",        0x8000, "ek08s",        kYM3526, kHeavyBarrelMap, 0x12, 0x01, 1800, 184, 512,
      "BIRDIE TRY", ""},
-    {1228, "EF18",         0x8000, "EF17",         kYm3812, kHeavyBarrelMap, 0x17, 0x01, 972,  165, 5480,
+    {1228, "EF18",         0x8000, "EF17",         kYM3812, kHeavyBarrelMap, 0x17, 0x01, 972,  165, 5480,
      "STADIUM HERO", ""},
-    {1229, "17-1",         0x8000, "18",           kYm3812, kHeavyBarrelMap, 0x2F, 0x01, 1800, 184, 2100,
+    {1229, "17-1",         0x8000, "18",           kYM3812, kHeavyBarrelMap, 0x2F, 0x01, 1800, 184, 2100,
      "ACT FANCER", "1989"},
-    {1230, "EA05.BIN",     0x8000, nullptr,        kYm3526, kKarnovMap,      0x28, 0x01, 1260, 129, 0,
+    {1230, "EA05.BIN",     0x8000, nullptr,        kYM3526, kKarnovMap,      0x28, 0x01, 1260, 129, 0,
      "WONDER PLANET", ""},
-    {1231, "DV05",         0x8000, nullptr,        kYm3812, kCobraMap,       0x2D, 0x01, 900,  184, 0,
+    {1231, "DV05",         0x8000, nullptr,        kYM3812, kCobraMap,       0x2D, 0x01, 900,  184, 0,
      "臥竜列伝 (GARYO RETSUDEN)", ""},
-    {1232, "ef18",         0x0000, "ef17",         kYm3812, kHeavyBarrelMap, 0x2C, 0x01, 1620, 165, 2700,
+    {1232, "ef18",         0x0000, "ef17",         kYM3812, kHeavyBarrelMap, 0x2C, 0x01, 1620, 165, 2700,
      "トリオ THE パンチ (TRIO THE PUNCH)", ""},
 };
 // clang-format on
@@ -94,15 +94,16 @@ private:
         if (!LoadRoms({{title->programRom, title->programOffset}, {title->sampleRom, kSampleRom}}))
             return false;
         m_pHost->SetTiming(2, 100);
-        AddFmChips(
+        AddSound(
             {.oplType = title->oplType, .oplVolume = title->oplVolume, .opnVolume = title->opnVolume, .ssgGain = -60});
         WireFmIrq(IRQKIND_IRQ);
         if (title->sampleRom)
-            m_pOki = AddMSM6295({.clock = 1'056'000, .rom = kSampleRom, .volume = title->okiVolume, .lowPassHz = 8000});
+            m_pOki =
+                AddMSM6295({.clock = 1'056'000, .rom = kSampleRom, .volume = title->okiVolume, .lowPassHz = 8'000});
 
         const std::string text = Format("%s (c)DATA EAST %s", title->name, title->year);
         const std::string chips =
-            Format("YM2203 %s%s", title->oplType == kYm3812 ? "YM3812" : "YM3526", m_pOki ? " MSM6295" : "");
+            Format("YM2203 %s%s", title->oplType == kYM3812 ? "YM3812" : "YM3526", m_pOki ? " MSM6295" : "");
         Describe({.title = text.c_str(),
                   .cpus = "6502",
                   .chips = chips.c_str(),

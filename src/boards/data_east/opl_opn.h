@@ -9,7 +9,7 @@ class CBoardDataEastFm : public CBoardFrame {
 public:
     using CBoardFrame::CBoardFrame;
 
-    enum OplType { kYm3526, kYm3812 };
+    enum OplType { kYM3526, kYM3812 };
 
     struct Addresses {
         int latch = 0;
@@ -19,7 +19,7 @@ public:
 
 protected:
     struct FmSetup {
-        OplType oplType = kYm3526;
+        OplType oplType = kYM3526;
         int oplVolume = kUnity;
         int opnVolume = kUnity;
         int ssgGain = 0;
@@ -27,12 +27,11 @@ protected:
 
     void Decode(const Addresses& addresses) { m_addresses = addresses; }
 
-    void AddFmChips(const FmSetup& setup) {
+    void AddSound(const FmSetup& setup) {
         const ChipSetup opl = {.clock = 3'000'000, .volume = setup.oplVolume};
-        m_pOpl = setup.oplType == kYm3812 ? AddOpl2(opl) : AddOpl(opl);
+        m_pOpl = setup.oplType == kYM3812 ? AddOpl2(opl) : AddOpl(opl);
         m_pOpl->SetFrequencyRescale(true);
-        m_pOpn = AddOpn({.clock = 1'500'000, .volume = setup.opnVolume});
-        m_pOpn->SetSsgGain(setup.ssgGain);
+        m_pOpn = AddOpn({.clock = 1'500'000, .volume = setup.opnVolume, .ssgGain = setup.ssgGain});
     }
 
     void WriteCommand(int code) override { LatchAndInterrupt(m_addresses.latch, code, IRQKIND_NMI); }

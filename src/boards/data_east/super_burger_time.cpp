@@ -42,7 +42,7 @@ private:
         Describe({.title = title->text,
                   .cpus = "Hu6280",
                   .chips = "YM2151 MSM6295",
-                  .defaultCommand = 4,
+                  .defaultCommand = 0x04,
                   .stopCode = kStopCode});
         return true;
     }

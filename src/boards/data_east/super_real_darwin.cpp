@@ -42,13 +42,13 @@ private:
         for (int address = 0x8000; address <= 0xFFFF; ++address)
             m_pMemory[kOpcodes + address] = SwapDataLines(m_pMemory[address], 5, 6);
         m_pHost->SetTiming(1, 10);
-        AddFmChips({.oplType = kYm3812, .oplVolume = 230, .opnVolume = 1260, .ssgGain = -80});
+        AddSound({.oplType = kYM3812, .oplVolume = 230, .opnVolume = 1260, .ssgGain = -80});
         WireFmIrq(IRQKIND_IRQ);
         Describe({.title = title->text,
                   .cpus = "6502",
                   .chips = "YM2203 YM3812",
                   .defaultCommand = title->defaultCommand,
-                  .stopCode = 1});
+                  .stopCode = 0x01});
         return true;
     }
 

@@ -28,26 +28,26 @@ public:
     using CBoardFrame::CBoardFrame;
 
 private:
-    static constexpr int kVoiceRoms = 0x10000;
+    static constexpr int kVoiceRom = 0x10000;
 
     bool Init() override {
         const Title* title = FindTitle(kTitles);
         if (!title)
             return false;
         SetUpCpu(m_pHost->AddCpuM6809(1'500'000), 0x30000,
-                 {Ram(0x00, 0x0F), Handled(0x10, 0x3F), Banked(0x40, 0x7F, {.data = kVoiceRoms, .size = 0x4000}),
+                 {Ram(0x00, 0x0F), Handled(0x10, 0x3F), Banked(0x40, 0x7F, {.data = kVoiceRom, .size = 0x4000}),
                   Rom(0x80, 0xFF)});
-        if (!LoadRoms({{title->programRom, 0x8000}}) || !LoadRomRun(title->voiceRoms, kVoiceRoms, 0x10000))
+        if (!LoadRoms({{title->programRom, 0x8000}}) || !LoadRomRun(title->voiceRoms, kVoiceRom, 0x10000))
             return false;
         m_pHost->SetTiming(1, 50);
         m_pOpm = AddOpm({.clock = 3'579'545, .volume = 2048});
         WireFmIrq(IRQKIND_IRQ);
-        m_pMsm = Connect(m_pHost->AddMSM5205Vck(1, 400'000), {.volume = title->msmVolume, .lowPassHz = 4000});
+        m_pMsm = Connect(m_pHost->AddMSM5205Vck(1, 400'000), {.volume = title->msmVolume, .lowPassHz = 4'000});
         MSM5205_SetPrescaler(*m_pMsm, 0);
         Describe({.title = title->text,
                   .cpus = "6809",
                   .chips = "YM2151 MSM5205",
-                  .defaultCommand = 4,
+                  .defaultCommand = 0x04,
                   .highestCommand = 0x7F});
         return true;
     }

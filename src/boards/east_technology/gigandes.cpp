@@ -48,7 +48,7 @@ private:
                            .adpcmLowPassHz = 12'000});
         m_pHost->InitCommLatch(0, IRQKIND_NONE);
         Describe(
-            {.title = title->text, .cpus = "Z80", .chips = "YM2610", .defaultCommand = 1, .highestCommand = 0x1FF});
+            {.title = title->text, .cpus = "Z80", .chips = "YM2610", .defaultCommand = 0x01, .highestCommand = 0x1FF});
         return true;
     }
 

@@ -16,7 +16,7 @@ private:
         SetUpCpu(m_pHost->AddCpuZ80(8'000'000), 0x850000,
                  {Rom(0x00, 0x7F, kProgramRom), Banked(0x80, 0xBF, {.data = kProgramRom, .size = 0x4000, .bank = 2}),
                   Ram(0xC0, 0xDF)});
-        std::ranges::fill(m_pMemory.From(kAdpcmB), 0x80);
+        std::ranges::fill(m_pMemory.From(kAdpcmB), kAdpcmSilence);
         if (!LoadRoms({{"nos-ps", kProgramRom}, {"nos-sn00.rom", kAdpcmA}}))
             return false;
         m_pOpnb = AddOpnb({.clock = 8'000'000,
@@ -35,7 +35,10 @@ private:
 
     void WriteCommand(int code) override { PortAndInterrupt(0x80, code, IRQKIND_NMI); }
 
-    int PortRead(int port) override { return (port &= 0xFF) == 0x04 ? m_pOpnb->ReadStatus() : m_pPorts[port]; }
+    int PortRead(int port) override {
+        port &= 0xFF;
+        return port == 0x04 ? m_pOpnb->ReadStatus() : m_pPorts[port];
+    }
 
     void PortWrite(int port, int value) override {
         switch (port &= 0xFF) {

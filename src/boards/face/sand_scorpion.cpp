@@ -10,7 +10,6 @@ public:
 private:
     static constexpr int kProgramRom = 0x10000;
     static constexpr int kSampleRom = 0x30000;
-    static constexpr int kRst38 = 0xFF;
 
     bool Init() override {
         SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x70000,
@@ -18,8 +17,7 @@ private:
                   Ram(0xC0, 0xDF)});
         if (!LoadRoms({{"sandscrp.8", kProgramRom}, {"sandscrp.7", kSampleRom}}))
             return false;
-        m_pOpn = AddOpn({.clock = 4'000'000, .volume = 716});
-        m_pOpn->SetSsgGain(-80);
+        m_pOpn = AddOpn({.clock = 4'000'000, .volume = 716, .ssgGain = -80});
         WireFmIrq(IRQKIND_DATA, kRst38);
         m_pOki = AddMSM6295({.clock = 2'000'000, .rom = kSampleRom, .volume = 460, .lowPassHz = 16'000});
         Describe({.title = "蠍SAND SCORPION (c)FACE 1992",

@@ -50,10 +50,10 @@ private:
         const Title* title = FindTitle(kTitles);
         if (!title)
             return false;
-        AddCpu();
-        if (!LoadSoundProgram(*title) || !LoadRomRun(title->sampleRoms, kSampleRoms, 0x10000))
+        SetUpZ80();
+        if (!LoadSoundProgram(*title) || !LoadRomRun(title->sampleRoms, kSampleRom, 0x10000))
             return false;
-        AddChips(768);
+        AddSound(768);
         m_bNmiEnable = title->sampleRoms[0] != nullptr;
         if (title->startsUp)
             QueueStartUp({0x00});
@@ -68,10 +68,9 @@ private:
     // The main program passes through the room that the samples take afterwards.
     bool LoadSoundProgram(const Title& title) {
         const auto [low, high] = title.mainRoms;
-        if (!LoadRoms(
-                {{low, kSampleRoms, high ? ROMCOPY_TO_EVEN : ROMCOPY_PLAIN}, {high, kSampleRoms, ROMCOPY_TO_ODD}}))
+        if (!LoadRoms({{low, kSampleRom, high ? ROMCOPY_TO_EVEN : ROMCOPY_PLAIN}, {high, kSampleRom, ROMCOPY_TO_ODD}}))
             return false;
-        std::ranges::copy(m_pMemory.Slice(kSampleRoms + title.soundProgramOffset, 0x10000), m_pMemory.From(0).begin());
+        std::ranges::copy(m_pMemory.Slice(kSampleRom + title.soundProgramOffset, 0x10000), m_pMemory.From(0).begin());
         return true;
     }
 

@@ -56,10 +56,10 @@ private:
         const Title* title = FindTitle(kTitles);
         if (!title)
             return false;
-        AddCpu();
-        if (!LoadRoms({{title->programRom, 0}, {title->sampleRom, kSampleRoms}}))
+        SetUpZ80();
+        if (!LoadRoms({{title->programRom, 0}, {title->sampleRom, kSampleRom}}))
             return false;
-        AddChips(title->fmVolume);
+        AddSound(title->fmVolume);
         m_nSampleUnit = title->sampleUnit;
         if (title->startsUp)
             QueueStartUp({0x00});

@@ -2,11 +2,11 @@
 
 namespace vorna {
 
-void CBoardIremOpmDac::AddCpu() {
-    SetUpCpu(m_pHost->AddCpuZ80(4'000'000), kSampleRoms + kSampleSize, {Ram(0x00, 0xFF)});
+void CBoardIremOpmDac::SetUpZ80() {
+    SetUpCpu(m_pHost->AddCpuZ80(4'000'000), kSampleRom + kSampleSize, {Ram(0x00, 0xFF)});
 }
 
-void CBoardIremOpmDac::AddChips(int fmVolume) {
+void CBoardIremOpmDac::AddSound(int fmVolume) {
     m_pOpm = AddOpm({.clock = 3'579'545, .volume = fmVolume});
     WireFmIrq(IRQKIND_DATA, kRst28);
     m_pDac = Connect(m_pHost->AddDAC(1, 1, 8'600), {.volume = 368, .lowPassHz = 6'000});

@@ -5,20 +5,17 @@
 namespace vorna {
 
 // Irem's Z80 boards: the program runs from RAM, beside a YM2151 and a DAC. At every tick of the DAC an NMI has it move
-// a byte from the sample ROM, which it reaches through an address counter, to the DAC.
+// a byte from the sample ROM, which it reaches through an address counter, to the DAC. Each source of IRQs puts a
+// restart instruction of its own on the bus.
 class CBoardIremOpmDac : public CBoardFrame {
 public:
     using CBoardFrame::CBoardFrame;
 
 protected:
-    static constexpr int kSampleRoms = 0x10000;
+    static constexpr int kSampleRom = 0x10000;
 
-    // Each source of interrupts puts a restart instruction of its own on the bus.
-    static constexpr int kRst18 = 0xDF;
-    static constexpr int kRst28 = 0xEF;
-
-    void AddCpu();
-    void AddChips(int fmVolume);
+    void SetUpZ80();
+    void AddSound(int fmVolume);
 
     void PortWrite(int port, int value) override;
     void SetSampleLatchLow(int value) { m_nSampleLatchLow = value; }
@@ -32,7 +29,7 @@ private:
     int PortRead(int port) override;
     int ChipEvent(int chip, const Event& event) override;
 
-    int SampleByte() const { return m_pMemory[kSampleRoms + m_nSamplePointer]; }
+    int SampleByte() const { return m_pMemory[kSampleRom + m_nSamplePointer]; }
     void WriteDac(int value);
 
     Chips<CFmOPM> m_pOpm;

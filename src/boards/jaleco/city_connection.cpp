@@ -12,10 +12,9 @@ private:
         SetUpCpu(m_pHost->AddCpuM6809(720'000), 0x10000, {Ram(0x00, 0x0F), Handled(0x10, 0x7F), Rom(0x80, 0xFF)});
         if (!LoadRoms({{"c1", 0x8000}}))
             return false;
-        m_pHost->AddPeriodicTimer(1660, 0, 0);
+        AddIrqTimer(1660);
         m_pPsg = AddAY8910({.clock = 1'240'000, .volume = 190});
-        m_pOpn = AddOpn({.clock = 1'240'000, .volume = 410});
-        m_pOpn->SetSsgGain(-40);
+        m_pOpn = AddOpn({.clock = 1'240'000, .volume = 410, .ssgGain = -40});
         Describe({.title = "CITY CONNECTION (c)JALECO 1985",
                   .cpus = "6809",
                   .chips = "AY3-8910 YM2203",

@@ -8,7 +8,7 @@ public:
     using CBoardFrame::CBoardFrame;
 
 private:
-    static constexpr int kSampleRoms = 0x10000;
+    static constexpr int kSampleRom = 0x10000;
     static constexpr int kTimerControl = 0x0800;
     static constexpr int kTimerCount = 0x0802;
     static constexpr int kTicksPerCount = 29;
@@ -16,9 +16,9 @@ private:
     bool Init() override {
         SetUpCpu(m_pHost->AddCpuM6809(2'000'000), 0x210000, {Ram(0x00, 0x07), Handled(0x08, 0x28), Rom(0x40, 0xFF)});
         m_nTimer = m_pHost->AddOneShotTimer(0, 0);
-        if (!LoadRoms({{"ginganin.05", 0}, {"ginganin.04", kSampleRoms}, {"ginganin.03", 0x20000}}))
+        if (!LoadRoms({{"ginganin.05", 0}, {"ginganin.04", kSampleRom}, {"ginganin.03", 0x20000}}))
             return false;
-        m_pOpl = m_pHost->AddY8950(1, 3'579'545, 1, m_pMemory.From(kSampleRoms));
+        m_pOpl = m_pHost->AddY8950(1, 3'579'545, 1, m_pMemory.From(kSampleRom));
         m_pOpl.Stream().volume = 768; // the FM stream alone
         m_pOpl->SetFrequencyRescale(true);
         m_pPsg = AddAY8910({.clock = 1'789'772, .volume = 256});

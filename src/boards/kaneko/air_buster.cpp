@@ -14,7 +14,7 @@ private:
         SetUpZ80({.imageSize = 0x70000, .bankMask = 7, .lastRamPage = 0xDF});
         if (!LoadRoms({{"pr-21.bin", kProgramRom}, {"pr-200.bin", kSampleRom}}))
             return false;
-        SetUpOpn(1400, -80);
+        AddSound(1400, -80);
         m_pOki = AddMSM6295({.clock = 3'000'000, .rom = kSampleRom, .volume = 2048, .lowPassHz = 10'000});
         MSM6295_SetSSPin(*m_pOki, 0);
         Describe(

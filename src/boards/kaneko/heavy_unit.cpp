@@ -11,7 +11,7 @@ private:
         SetUpZ80({.imageSize = 0x50000, .bankMask = 15, .lastRamPage = 0xC7});
         if (!LoadRoms({{"b73-12.bin", kProgramRom}}))
             return false;
-        SetUpOpn(1024, -40);
+        AddSound(1024, -40);
         Describe(
             {.title = "HEAVY UNIT (c)KANEKO / TAITO 1988", .cpus = "Z-80", .chips = "YM2203", .defaultCommand = 0x15});
         return true;

@@ -25,9 +25,8 @@ protected:
                   Ram(0xC0, memory.lastRamPage)});
     }
 
-    void SetUpOpn(int volume, int ssgGain) {
-        m_pOpn = AddOpn({.clock = 3'000'000, .volume = volume});
-        m_pOpn->SetSsgGain(ssgGain);
+    void AddSound(int volume, int ssgGain) {
+        m_pOpn = AddOpn({.clock = 3'000'000, .volume = volume, .ssgGain = ssgGain});
         WireFmIrq(IRQKIND_IRQ);
     }
 

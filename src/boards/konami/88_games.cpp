@@ -1,11 +1,11 @@
-#include "boards/konami/opm_only.h"
+#include "boards/mapped_fm.h"
 
 namespace vorna {
 
 // Two uPD7759 share a sample latch and a control register, which also selects between them.
-class CBoard88Games final : public CBoardOpmOnly {
+class CBoard88Games final : public CBoardMappedOpm {
 public:
-    using CBoardOpmOnly::CBoardOpmOnly;
+    using CBoardMappedOpm::CBoardMappedOpm;
 
 private:
     static constexpr const char* kSampleFiles[] = {"861a07.a", "861a07.b", "861a07.c", "861a07.d"};
@@ -14,10 +14,9 @@ private:
         SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x50000, {Rom(0x00, 0x7F), Ram(0x80, 0x87), Handled(0x90, 0xFF)});
         if (!LoadRoms({{"861d01.d9", 0}}) || !LoadRomRun(kSampleFiles, 0x10000, 0x10000))
             return false;
-        m_pOpm = AddOpm({.clock = 3'579'545, .volume = 6000});
-        m_pUpd = Connect(m_pHost->AddUPD7759(2, 640'000, false), {.volume = 200, .lowPassHz = 8'000});
-        UPD7759_SetRom(m_pUpd[0], m_pMemory.From(0x10000));
-        UPD7759_SetRom(m_pUpd[1], m_pMemory.From(0x30000));
+        MapOpm(0xC000, {.clock = 3'579'545, .volume = 6000});
+        m_pUpd =
+            AddUPD7759({.count = 2, .clock = 640'000, .rom = {0x10000, 0x30000}, .volume = 200, .lowPassHz = 8'000});
         m_pHost->SetTiming(2, 40);
         Describe({.title = "HYPER SPORTS SPECIAL ('88 GAMES) (US.Ver) (c)KONAMI 1988",
                   .cpus = "Z-80",
@@ -25,6 +24,8 @@ private:
                   .defaultCommand = 0x40});
         return true;
     }
+
+    void WriteCommand(int code) override { LatchAndInterrupt(0xA000, code, IRQKIND_IRQ); }
 
     void Write(int address, int value) override {
         switch (address) {
@@ -35,7 +36,7 @@ private:
             UPD7759_SetResetPin(m_pUpd[m_nSelected], Bit(value, 1));
             break;
         }
-        CBoardOpmOnly::Write(address, value);
+        CBoardMappedOpm::Write(address, value);
     }
 
     Chips<UPD7759Chip> m_pUpd;

@@ -10,13 +10,13 @@ public:
 private:
     bool Init() override {
         SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x110000, {Rom(0x00, 0x7F), Ram(0x80, 0x87), Handled(0x88, 0xFF)});
-        if (!LoadRoms({{"770f03.bin", 0}, {"770c10", kSampleRoms}, {"770c11", 0x90000}}))
+        if (!LoadRoms({{"770f03.bin", 0}, {"770c10", kSampleRom}, {"770c11", 0x90000}}))
             return false;
         m_pOpm = AddOpm({.clock = 3'579'545, .volume = 3100});
         // The first chip reads its ROM one byte late.
         m_pPcm = AddK007232({.count = 2,
                              .clock = kPcmClock,
-                             .rom = {kSampleRoms + 1, 0x90000},
+                             .rom = {kSampleRom + 1, 0x90000},
                              .layout = {0x10, 0x13},
                              .volume = 375,
                              .lowPassHz = 12'000});

@@ -10,12 +10,12 @@ public:
 private:
     bool Init() override {
         SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x110000, {Rom(0x00, 0x7F), Ram(0x80, 0x87), Handled(0x90, 0xFF)});
-        if (!LoadRoms({{"717e01.bin", 0}, {"717e03.bin", kSampleRoms}, {"717e09.bin", 0x90000}}))
+        if (!LoadRoms({{"717e01.bin", 0}, {"717e03.bin", kSampleRom}, {"717e09.bin", 0x90000}}))
             return false;
         m_pOpm = AddOpm({.clock = 3'579'545, .volume = 3420});
         m_pPcm = AddK007232({.count = 2,
                              .clock = kPcmClock,
-                             .rom = {kSampleRoms, 0x90000},
+                             .rom = {kSampleRom, 0x90000},
                              .layout = {0x13, 0x11},
                              .volume = {540, 290},
                              .lowPassHz = 12'000});

@@ -29,18 +29,18 @@ public:
     using CBoardFrame::CBoardFrame;
 
 private:
-    static constexpr int kSampleRoms = 0x10000;
+    static constexpr int kSampleRom = 0x10000;
 
     bool Init() override {
         const Title* title = FindTitle(kTitles);
         if (!title)
             return false;
         SetUpCpu(m_pHost->AddCpuZ80(3'579'545), 0x90000, {Rom(0x00, 0x7F), Ram(0x80, 0x87), Handled(0x88, 0xFF)});
-        if (!LoadRoms({{title->programRom, 0}}) || !LoadRomRun(title->sampleRoms, kSampleRoms, 0x20000))
+        if (!LoadRoms({{title->programRom, 0}}) || !LoadRomRun(title->sampleRoms, kSampleRom, 0x20000))
             return false;
         m_pOpl = AddOpl2({.clock = 3'579'545, .volume = title->oplVolume});
         m_pPcm = AddK007232(
-            {.clock = 15'700, .rom = kSampleRoms, .layout = 0x10, .volume = title->pcmVolume, .lowPassHz = 16'000});
+            {.clock = 15'700, .rom = kSampleRom, .layout = 0x10, .volume = title->pcmVolume, .lowPassHz = 16'000});
         m_pScc = Connect(m_pHost->AddSCC(1, 1'789'772, false), {.volume = title->sccVolume, .lowPassHz = 16'000});
         Describe({.title = title->text, .cpus = "Z-80", .chips = "YM3812 007232 SCC", .defaultCommand = 0x50});
         return true;

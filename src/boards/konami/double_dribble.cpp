@@ -1,12 +1,12 @@
-#include "boards/frame.h"
+#include "boards/mapped_fm.h"
 
 namespace vorna {
 
 // A 6809 and a YM2203. The program polls two mailboxes, the second for the commands from 0x100. The VLM5030 speech chip
 // is not played.
-class CBoardDoubleDribble final : public CBoardFrame {
+class CBoardDoubleDribble final : public CBoardMappedOpn {
 public:
-    using CBoardFrame::CBoardFrame;
+    using CBoardMappedOpn::CBoardMappedOpn;
 
 private:
     enum Mailbox { kFirstCode, kFirstFlag, kSecondFlag, kSecondCode };
@@ -16,8 +16,7 @@ private:
                  {Handled(0x00, 0x00), Ram(0x01, 0x07), Handled(0x10, 0x7F), Rom(0x80, 0xFF)});
         if (!LoadRoms({{"690b01.bin", 0x8000}, {"690a04.bin", 0x10000}}))
             return false;
-        m_pOpn = AddOpn({.clock = 3'579'545, .volume = 768});
-        m_pOpn->SetSsgGain(-70);
+        MapOpn({0x1000}, {.clock = 3'579'545, .volume = 768, .ssgGain = -70});
         m_pHost->SetTiming(2, 100);
         Describe({.title = "DOUBLE DRIBBLE (c)KONAMI 1986",
                   .cpus = "6809",
@@ -32,17 +31,12 @@ private:
         m_pMemory[code < 0x100 ? kFirstFlag : kSecondFlag] = 1;
     }
 
-    int Read(int address) override {
-        return InRange(address, 0x1000, 0x1001) ? ReadOpn(*m_pOpn, address) : m_pMemory[address];
-    }
-
     void Write(int address, int value) override {
         switch (address) {
         case kSecondFlag: m_pMemory[address] = value == 1 ? 0 : value; return; // the program cannot raise it
-        case 0x1000 ... 0x1001: return WriteFm(*m_pOpn, address, value);
         case 0x3000: return;
+        default: return CBoardMappedOpn::Write(address, value);
         }
-        m_pMemory[address] = value;
     }
 
     // The SSG's input flips at each read, so that no wait for either level lasts.
@@ -53,7 +47,6 @@ private:
         return m_bPortLevel;
     }
 
-    Chips<CFmOPN> m_pOpn;
     bool m_bPortLevel = false;
 };
 

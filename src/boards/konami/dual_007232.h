@@ -10,8 +10,8 @@ public:
     using CBoardFrame::CBoardFrame;
 
 protected:
-    static constexpr int kFirstSamples = 0x10000;
-    static constexpr int kSecondSamples = 0x90000;
+    static constexpr int kSampleRom = 0x10000;
+    static constexpr int kSecondSampleRom = 0x90000;
 
     void SetUpZ80(int clock) {
         SetUpCpu(m_pHost->AddCpuZ80(clock), 0x110000, {Rom(0x00, 0x7F), Ram(0x80, 0x87), Handled(0x88, 0xFF)});
@@ -20,7 +20,7 @@ protected:
     void AddPcm() {
         m_pPcm = AddK007232({.count = 2,
                              .clock = 15'700,
-                             .rom = {kFirstSamples, kSecondSamples},
+                             .rom = {kSampleRom, kSecondSampleRom},
                              .layout = 0x10,
                              .volume = 180,
                              .lowPassHz = 12'000});

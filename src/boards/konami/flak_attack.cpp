@@ -10,11 +10,11 @@ public:
 private:
     bool Init() override {
         SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x90000, {Rom(0x00, 0x7F), Ram(0x80, 0x87), Handled(0x88, 0xFF)});
-        if (!LoadRoms({{"m02.bin", 0}, {"mask2m.bin", kSampleRoms}}))
+        if (!LoadRoms({{"m02.bin", 0}, {"mask2m.bin", kSampleRom}}))
             return false;
         RepairSampleRom();
         m_pOpm = AddOpm({.clock = 3'579'545, .volume = 1350});
-        m_pPcm = AddK007232({.clock = kPcmClock, .rom = kSampleRoms, .volume = 250, .lowPassHz = 12'000});
+        m_pPcm = AddK007232({.clock = kPcmClock, .rom = kSampleRom, .volume = 250, .lowPassHz = 12'000});
         K007232_SetBank(*m_pPcm, 0, 0);
         K007232_SetBank(*m_pPcm, 1, 1);
         Describe({.title = "MX5000(FLAK ATTACK) (c)Konami 1987",
@@ -27,11 +27,11 @@ private:
     // A bad dump of the mask ROM has FF, the end mark, in all its odd bytes. Doubling the even ones makes it playable.
     void RepairSampleRom() {
         for (int odd = 1; odd < 0x80; odd += 2) {
-            if (m_pMemory[kSampleRoms + odd] != 0xFF)
+            if (m_pMemory[kSampleRom + odd] != 0xFF)
                 return;
         }
         for (int odd = 1; odd < 0x40000; odd += 2)
-            m_pMemory[kSampleRoms + odd] = m_pMemory[kSampleRoms + odd - 1];
+            m_pMemory[kSampleRom + odd] = m_pMemory[kSampleRom + odd - 1];
     }
 
     void WriteCommand(int code) override { LatchAndInterrupt(0xA000, code, IRQKIND_IRQ); }

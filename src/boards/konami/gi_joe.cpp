@@ -16,7 +16,7 @@ private:
             return false;
         m_pPcm = Connect(m_pHost->AddK054539(1, 48'000, SampleRomsOf({.rom = kSampleRom})),
                          {.volume = 2900, .lowPassHz = 16'000});
-        m_pHost->AddPeriodicTimer(200, 0, kNoCpu);
+        AddEventTimer(200);
         Describe({.title = "G.I. JOE (c)KONAMI", .cpus = "Z-80", .chips = "054539", .defaultCommand = 0xD1});
         return true;
     }

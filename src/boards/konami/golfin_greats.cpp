@@ -11,10 +11,10 @@ public:
 private:
     bool Init() override {
         SetUpZ80(4'000'000, 0x210000);
-        if (!LoadRoms({{"gx061f01.bin", 0}, {"gx061e04.bin", kSampleRoms}}))
+        if (!LoadRoms({{"gx061f01.bin", 0}, {"gx061e04.bin", kSampleRom}}))
             return false;
-        AddPcmAt(0xF800, {.clock = 15'700, .rom = kSampleRoms, .volume = 700, .lowPassHz = 16'000});
-        m_pHost->AddPeriodicTimer(1600, 0, 0);
+        MapPcm(0xF800, {.clock = 15'700, .rom = kSampleRom, .volume = 700, .lowPassHz = 16'000});
+        AddIrqTimer(1600);
         m_nNmiTimer = m_pHost->AddOneShotTimer(0, kNoCpu);
         m_pHost->SetTiming(1, 1);
         Describe({.title = "GOLFIN' GREATS (c)KONAMI", .cpus = "Z-80", .chips = "053260", .defaultCommand = 0xC0});

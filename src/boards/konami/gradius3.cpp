@@ -11,11 +11,11 @@ private:
     bool Init() override {
         SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x90000, {Rom(0x00, 0xEF), Handled(0xF0, 0xF7), Ram(0xF8, 0xFF)});
         if (!LoadRoms(
-                {{"gra3_0.rom", 0}, {"945a10.bin", kSampleRoms}, {"945l11a.bin", 0x50000}, {"945l11b.bin", 0x70000}}))
+                {{"gra3_0.rom", 0}, {"945a10.bin", kSampleRom}, {"945l11a.bin", 0x50000}, {"945l11b.bin", 0x70000}}))
             return false;
         m_pOpm = AddOpm({.clock = 3'580'000, .volume = 3840});
         m_pPcm =
-            AddK007232({.clock = kPcmClock, .rom = kSampleRoms, .layout = 0x10, .volume = 252, .lowPassHz = 16'000});
+            AddK007232({.clock = kPcmClock, .rom = kSampleRom, .layout = 0x10, .volume = 252, .lowPassHz = 16'000});
         Describe({.title = "GRADIUS3 (c)Konami", .cpus = "Z-80", .chips = "YM2151 007232", .defaultCommand = 0x80});
         return true;
     }

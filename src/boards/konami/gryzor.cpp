@@ -1,10 +1,10 @@
-#include "boards/konami/opm_6809.h"
+#include "boards/mapped_fm.h"
 
 namespace vorna {
 
-class CBoardGryzor final : public CBoardOpm6809 {
+class CBoardGryzor final : public CBoardMappedOpm {
 public:
-    using CBoardOpm6809::CBoardOpm6809;
+    using CBoardMappedOpm::CBoardMappedOpm;
 
 private:
     bool Init() override {
@@ -12,7 +12,7 @@ private:
                  {Ram(0x00, 0x00), Handled(0x20, 0x20), Ram(0x40, 0x40), Ram(0x60, 0x67), Rom(0x80, 0xFF)});
         if (!LoadRoms({{"G-1.ROM", 0x8000}}))
             return false;
-        AddOpmAt(0x2000, {.clock = 3'580'000, .volume = 1536});
+        MapOpm(0x2000, {.clock = 3'580'000, .volume = 1536});
         m_pHost->SetTiming(1, 50);
         Describe({.title = "GRYZOR(CONTRA) (c)Konami", .cpus = "6809", .chips = "YM2151", .defaultCommand = 0x40});
         return true;

@@ -23,13 +23,13 @@ private:
     bool Init() override {
         if (!SetUpZ80() || !SetUpI8039())
             return false;
-        m_pAy = AddAY8910({.count = kPsgs, .clock = 1'789'772, .volume = {153, 153, 344, 195, 195}});
+        m_pPsg = AddAY8910({.count = kPsgs, .clock = 1'789'772, .volume = {153, 153, 344, 195, 195}});
         for (int psg = 0; psg < kPsgs; ++psg) {
-            m_pAy.Stream(psg).panMode = PAN_LINEAR;
-            m_pAy.Stream(psg).pan = kPans[psg];
+            m_pPsg.Stream(psg).panMode = PAN_LINEAR;
+            m_pPsg.Stream(psg).pan = kPans[psg];
         }
         m_pDac = Connect(m_pHost->AddDAC(1, 1, 44'100), {.volume = 144, .lowPassHz = 18'000});
-        m_pHost->AddPeriodicTimer(28, 0, kNoCpu);
+        AddEventTimer(28);
         m_pHost->SetTiming(1, 100);
         Describe(
             {.title = "GYRUSS (c)Konami", .cpus = "Z-80 i8039", .chips = "AY3-8910x5 DAC", .defaultCommand = 0x25});
@@ -59,13 +59,13 @@ private:
 
     static bool IsPsg(int port, PsgPort which) { return port / 4 < kPsgs && port % 4 == which; }
 
-    int ReadZ80Port(int port) { return IsPsg(port, kReadData) ? AY8910_ReadData(m_pAy[port / 4]) : m_pPorts[port]; }
+    int ReadZ80Port(int port) { return IsPsg(port, kReadData) ? AY8910_ReadData(m_pPsg[port / 4]) : m_pPorts[port]; }
 
     void WriteZ80Port(int port, int value) {
         if (IsPsg(port, kSelect))
-            AY8910_SelectReg(m_pAy[port / 4], value);
+            AY8910_SelectReg(m_pPsg[port / 4], value);
         else if (IsPsg(port, kWriteData))
-            AY8910_WriteData(m_pAy[port / 4], value);
+            AY8910_WriteData(m_pPsg[port / 4], value);
         else if (port == kInterruptI8039)
             m_pHost->RaiseInterrupt(kI8039, IRQKIND_EXTERNAL);
         else if (port == kLatchForI8039)
@@ -87,7 +87,7 @@ private:
 
     void TimerEvent(int) override { m_nTimerStep = (m_nTimerStep + 1) % std::ssize(kTimerSteps); }
 
-    Chips<AY8910Chip> m_pAy;
+    Chips<AY8910Chip> m_pPsg;
     Chips<DacChip> m_pDac;
     int m_nI8039Latch = 0;
     int m_nTimerStep = 0;

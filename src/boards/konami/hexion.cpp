@@ -52,7 +52,7 @@ private:
         m_pScc = Connect(m_pHost->AddSCC(1, 1'500'000, false), {.volume = 320, .lowPassHz = 16'000});
         m_pOki = AddMSM6295({.clock = 1'500'000, .rom = kSampleRom, .volume = 740, .lowPassHz = 14'000});
         MSM6295_SetSSPin(*m_pOki, 0);
-        m_pHost->AddPeriodicTimer(1600, 0, 0);
+        AddIrqTimer(1600);
         m_pHost->SetStartDelay(300, false);
         Describe({.title = "HEXION (c)KONAMI 1992",
                   .cpus = "Z-80",

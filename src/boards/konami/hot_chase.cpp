@@ -22,7 +22,7 @@ private:
                              .layout = 0x15,
                              .volume = 205,
                              .lowPassHz = 12'000});
-        m_pHost->AddPeriodicTimer(200, 0, kNoCpu);
+        AddEventTimer(200);
         m_pHost->SetTiming(10, 20);
         Describe({.title = "HOT CHASE (c)KONAMI 1988", .cpus = "6809", .chips = "007232x3", .defaultCommand = 0x80});
         return true;

@@ -12,9 +12,8 @@ private:
         SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x10000, {Rom(0x00, 0x3F), Ram(0x40, 0x43)});
         if (!LoadRoms({{"10c_h01.bin", 0}}))
             return false;
-        m_pOpn = AddOpn({.clock = 3'000'000, .volume = 1200});
+        m_pOpn = AddOpn({.clock = 3'000'000, .volume = 1200, .ssgGain = -60});
         m_pOpn->SetTimerSpeed(0.9523F, 0.9523F);
-        m_pOpn->SetSsgGain(-60);
         m_pHost->SetTiming(1, 50);
         Describe(
             {.title = "IRON HORSE(大列車強盗) (c)Konami", .cpus = "Z-80", .chips = "YM2203", .defaultCommand = 0x41});

@@ -1,11 +1,11 @@
-#include "boards/konami/opm_6809.h"
+#include "boards/mapped_fm.h"
 
 namespace vorna {
 
 // The two CPUs share the RAM at 6000. The program polls a mailbox there, once the main CPU has answered it twice.
-class CBoardJackal final : public CBoardOpm6809 {
+class CBoardJackal final : public CBoardMappedOpm {
 public:
-    using CBoardOpm6809::CBoardOpm6809;
+    using CBoardMappedOpm::CBoardMappedOpm;
 
 private:
     enum class Handshake { Waiting, Greeted, Done };
@@ -15,7 +15,7 @@ private:
                  {Handled(0x20, 0x20), Ram(0x40, 0x43), Region(0x60, 0x7F, REGION_RAM, REGION_BOARD), Rom(0x80, 0xFF)});
         if (!LoadRoms({{"J-T01.ROM", 0x8000}}))
             return false;
-        AddOpmAt(0x2000, {.clock = 3'579'545, .volume = 1024});
+        MapOpm(0x2000, {.clock = 3'579'545, .volume = 1024});
         m_pHost->SetTiming(1, 50);
         m_pHost->SetStartDelay(200, false);
         Describe({.title = "特殊部隊ジャッカル(JACKAL) (c)Konami 1986",
@@ -32,7 +32,7 @@ private:
 
     void Write(int address, int value) override {
         m_pMemory[address] = value;
-        CBoardOpm6809::Write(address, value);
+        CBoardMappedOpm::Write(address, value);
         AnswerAsMainCpu(address, value);
     }
 

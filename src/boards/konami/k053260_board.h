@@ -10,14 +10,14 @@ public:
     using CBoardFrame::CBoardFrame;
 
 protected:
-    static constexpr int kSampleRoms = 0x10000;
+    static constexpr int kSampleRom = 0x10000;
 
     // The usual map: 60 KB of program, which leaves the RAM and the chips the last 4 KB.
     void SetUpZ80(int clock, int imageSize) {
         SetUpCpu(m_pHost->AddCpuZ80(clock), imageSize, {Rom(0x00, 0xEF), Ram(0xF0, 0xF7), Handled(0xF8, 0xFF)});
     }
 
-    void AddPcmAt(int address, const ChipSetup& setup) {
+    void MapPcm(int address, const ChipSetup& setup) {
         m_nPcmBase = address;
         m_pPcm = Connect(m_pHost->AddK053260(1, setup.clock, m_pMemory.From(setup.rom[0])), setup);
     }
@@ -56,7 +56,7 @@ protected:
         bool addressReadsBack = true;
     };
 
-    void AddOpmAt(OpmDecoding decoding, const ChipSetup& setup) {
+    void MapOpm(OpmDecoding decoding, const ChipSetup& setup) {
         m_decoding = decoding;
         m_pOpm = AddOpm(setup);
     }

@@ -52,7 +52,7 @@ public:
     using CBoardK054539::CBoardK054539;
 
 protected:
-    void AddOpmAt(int addressRegister, int volume) {
+    void MapOpm(int addressRegister, int volume) {
         m_nOpmAddress = addressRegister;
         m_pOpm = AddOpm({.clock = 4'000'000, .volume = volume});
     }

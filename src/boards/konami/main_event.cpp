@@ -16,9 +16,8 @@ private:
         if (!LoadRoms({{"799c01.f7", 0}, {"799b03.d4", 0x10000}, {"799b06.C22", kSpeechRom}}))
             return false;
         m_pPcm = AddK007232({.clock = 16'000, .rom = 0x10000, .layout = 0x10, .volume = 110, .lowPassHz = 12'000});
-        m_pUpd = Connect(m_pHost->AddUPD7759(1, 640'000, false), {.volume = 140, .lowPassHz = 12'000});
-        SelectSpeechBank(0);
-        m_pHost->AddPeriodicTimer(197, 0, kNoCpu);
+        m_pUpd = AddUPD7759({.clock = 640'000, .rom = kSpeechRom, .volume = 140, .lowPassHz = 12'000});
+        AddEventTimer(197);
         Describe({.title = "MAIN EVENT(リングの王者) (c)Konami",
                   .cpus = "Z-80",
                   .chips = "007232 uPD7759",
@@ -41,29 +40,27 @@ private:
         case 0x9000: UPD7759_SetSampleNumber(*m_pUpd, value); break;
         case 0xB000 ... 0xB0FF: return K007232_WriteReg(*m_pPcm, address & 0xFF, value);
         case 0xE000:
-            m_bNmiEnabled = Bit(value, 2);
+            m_bNmiEnable = Bit(value, 2);
             UPD7759_SetResetPin(*m_pUpd, Bit(value, 1));
             UPD7759_SetStartPin(*m_pUpd, Bit(value, 0));
             return;
         case 0xF000:
             K007232_SetBanks(*m_pPcm, value);
-            SelectSpeechBank(Bits(value, 4, 2));
+            UPD7759_SetRom(*m_pUpd, m_pMemory.From(kSpeechRom + Bits(value, 4, 2) * 0x20000));
             return;
         }
         m_pMemory[address] = value;
     }
 
-    void SelectSpeechBank(int bank) { UPD7759_SetRom(*m_pUpd, m_pMemory.From(kSpeechRom + bank * 0x20000)); }
-
     void TimerEvent(int) override {
-        if (m_bNmiEnabled)
+        if (m_bNmiEnable)
             Interrupt(IRQKIND_NMI);
         else
             m_bNmiPending = true;
     }
 
     void InterruptReturn(InterruptReturnKind kind) override {
-        if (kind == RETURN_RETN && m_bNmiPending && m_bNmiEnabled) {
+        if (kind == RETURN_RETN && m_bNmiPending && m_bNmiEnable) {
             m_bNmiPending = false;
             Interrupt(IRQKIND_NMI);
         }
@@ -71,7 +68,7 @@ private:
 
     Chips<K007232Chip> m_pPcm;
     Chips<UPD7759Chip> m_pUpd;
-    bool m_bNmiEnabled = false;
+    bool m_bNmiEnable = false;
     bool m_bNmiPending = false;
 };
 

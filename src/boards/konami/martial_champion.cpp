@@ -12,7 +12,7 @@ private:
         if (!LoadRoms({{"6b", kProgramRom}, {"234a06.2d", 0x30000}, {"234a07.1d", 0x230000}}))
             return false;
         AddPcm({.rom = 0x30000, .volume = 2400, .lowPassHz = 16'000});
-        m_pHost->AddPeriodicTimer(207, 0, kNoCpu);
+        AddEventTimer(207);
         Describe({.title = "MARTIAL CHAMPION (c)KONAMI", .cpus = "Z-80", .chips = "054539", .defaultCommand = 0xD0});
         return true;
     }

@@ -10,7 +10,7 @@ struct Title {
     const char* evenRom; // the main CPU's 16-bit data; none for the BIOS alone
     const char* oddRom;
     int programOffset; // of the sound program in that data
-    int ayVolume;
+    int psgVolume;
     int waveVolume;
     int defaultCommand;
     int highestCommand;
@@ -57,11 +57,11 @@ private:
                        {"400-a01.fse", kWaveProms},
                        {"400-a02.fse", kWaveProms + 0x100}}))
             return false;
-        m_pAy = AddAY8910({.count = 2, .clock = 1'789'772, .volume = m_pTitle->ayVolume});
+        m_pPsg = AddAY8910({.count = 2, .clock = 1'789'772, .volume = m_pTitle->psgVolume});
         m_pWave =
             Connect(m_pHost->AddK005289(1, 7'159'090, m_pMemory.From(kWaveProms)), {.volume = m_pTitle->waveVolume});
-        m_pHost->AddPeriodicTimer(1660, kFrameTimer, kNoCpu);
-        m_pHost->AddPeriodicTimer(114, kCounterTimer, kNoCpu);
+        AddEventTimer(1660, kFrameTimer);
+        AddEventTimer(114, kCounterTimer);
         m_pHost->SetTiming(1, 10);
         m_pHost->SetStartDelay(10'000, false);
         Describe({.title = m_pTitle->text,
@@ -76,8 +76,8 @@ private:
 
     int Read(int address) override {
         switch (address) {
-        case 0xE086: return AY8910_ReadData(m_pAy[0]);
-        case 0xE205: return AY8910_ReadData(m_pAy[1]);
+        case 0xE086: return AY8910_ReadData(m_pPsg[0]);
+        case 0xE205: return AY8910_ReadData(m_pPsg[1]);
         default: return m_pMemory[address];
         }
     }
@@ -89,10 +89,10 @@ private:
         case 0xE002: return;
         case 0xE003: return K005289_SetPitch(*m_pWave, 0, m_pitches[0]);
         case 0xE004: return K005289_SetPitch(*m_pWave, 1, m_pitches[1]);
-        case 0xE005: return AY8910_SelectReg(m_pAy[1], value);
-        case 0xE006: return AY8910_SelectReg(m_pAy[0], value);
-        case 0xE106: return AY8910_WriteData(m_pAy[0], value);
-        case 0xE405: return AY8910_WriteData(m_pAy[1], value);
+        case 0xE005: return AY8910_SelectReg(m_pPsg[1], value);
+        case 0xE006: return AY8910_SelectReg(m_pPsg[0], value);
+        case 0xE106: return AY8910_WriteData(m_pPsg[0], value);
+        case 0xE405: return AY8910_WriteData(m_pPsg[1], value);
         }
         m_pMemory[address] = value;
     }
@@ -129,7 +129,7 @@ private:
     }
 
     const Title* m_pTitle = nullptr;
-    Chips<AY8910Chip> m_pAy;
+    Chips<AY8910Chip> m_pPsg;
     Chips<K005289Chip> m_pWave;
     std::array<int, 2> m_pitches{};
     u8 m_nCounter = 0;

@@ -10,7 +10,7 @@ public:
     using CBoardFrame::CBoardFrame;
 
 protected:
-    static constexpr int kSampleRoms = 0x10000;
+    static constexpr int kSampleRom = 0x10000;
     static constexpr int kPcmClock = 15'700;
 
     Chips<CFmOPM> m_pOpm;

@@ -10,10 +10,10 @@ public:
 private:
     bool Init() override {
         SetUpZ80(3'579'545, 0x230000);
-        if (!LoadRoms({{"955e03.bin", 0}, {"955d04.bin", kSampleRoms}}))
+        if (!LoadRoms({{"955e03.bin", 0}, {"955d04.bin", kSampleRom}}))
             return false;
-        AddOpmAt({.address = 0xF800}, {.clock = 3'579'545, .volume = 1433});
-        AddPcmAt(0xFC00, {.clock = 31'400, .rom = kSampleRoms, .volume = 860, .lowPassHz = 16'000});
+        MapOpm({.address = 0xF800}, {.clock = 3'579'545, .volume = 1433});
+        MapPcm(0xFC00, {.clock = 31'400, .rom = kSampleRom, .volume = 860, .lowPassHz = 16'000});
         WireFmIrq(IRQKIND_NMI);
         m_pHost->SetStartDelay(1200, false);
         Describe({.title = "パロディウスだ！(PARODIUS) (c)KONAMI 1990",

@@ -10,10 +10,10 @@ public:
 private:
     bool Init() override {
         SetUpZ80(4'000'000, 0x90000);
-        if (!LoadRoms({{"907f01.e8", 0}, {"907d04.d3", kSampleRoms}}))
+        if (!LoadRoms({{"907f01.e8", 0}, {"907d04.d3", kSampleRom}}))
             return false;
-        AddOpmAt({.address = 0xF800, .addressReadsBack = false}, {.clock = 3'579'545, .volume = 1200});
-        AddPcmAt(0xFC00, {.clock = 15'700, .rom = kSampleRoms, .volume = 819, .lowPassHz = 16'000});
+        MapOpm({.address = 0xF800, .addressReadsBack = false}, {.clock = 3'579'545, .volume = 1200});
+        MapPcm(0xFC00, {.clock = 15'700, .rom = kSampleRom, .volume = 819, .lowPassHz = 16'000});
         m_nNmiTimer = m_pHost->AddOneShotTimer(0, kNoCpu);
         Describe({.title = "PUNK SHOT (c)Konami", .cpus = "Z-80", .chips = "YM2151 053260", .defaultCommand = 0x80});
         return true;

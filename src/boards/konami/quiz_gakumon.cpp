@@ -9,10 +9,10 @@ public:
 private:
     bool Init() override {
         SetUpZ80(3'579'545, 0x210000);
-        if (!LoadRoms({{"248a01.bin", 0}, {"248a06.bin", kSampleRoms}}))
+        if (!LoadRoms({{"248a01.bin", 0}, {"248a06.bin", kSampleRom}}))
             return false;
-        AddOpmAt({.address = 0xF800, .addressReadsBack = false}, {.clock = 3'579'545, .volume = 2000});
-        AddPcmAt(0xFA00, {.clock = 31'400, .rom = kSampleRoms, .volume = 1200, .lowPassHz = 16'000});
+        MapOpm({.address = 0xF800, .addressReadsBack = false}, {.clock = 3'579'545, .volume = 2000});
+        MapPcm(0xFA00, {.clock = 31'400, .rom = kSampleRom, .volume = 1200, .lowPassHz = 16'000});
         Describe({.title = "クイズ学問のススメ(QUIZ GAKUMON NO SUSUME) (c)Konami",
                   .cpus = "Z-80",
                   .chips = "YM2151 053260",

@@ -1,10 +1,10 @@
-#include "boards/konami/opm_6809.h"
+#include "boards/mapped_fm.h"
 
 namespace vorna {
 
-class CBoardRockNRage final : public CBoardOpm6809 {
+class CBoardRockNRage final : public CBoardMappedOpm {
 public:
-    using CBoardOpm6809::CBoardOpm6809;
+    using CBoardMappedOpm::CBoardMappedOpm;
 
 private:
     bool Init() override {
@@ -12,7 +12,7 @@ private:
                  {Ram(0x50, 0x50), Handled(0x60, 0x60), Ram(0x70, 0x77), Rom(0x80, 0xFF)});
         if (!LoadRoms({{"RR-K03.ROM", 0x8000}}))
             return false;
-        AddOpmAt(0x6000, {.clock = 3'580'000, .volume = 2048});
+        MapOpm(0x6000, {.clock = 3'580'000, .volume = 2048});
         QueueStartUp({0x3B});
         Describe({.title = "ROCK'N RAGE(恋のホットロック) (c)Konami",
                   .cpus = "6809",

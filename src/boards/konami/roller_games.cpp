@@ -10,12 +10,12 @@ public:
 private:
     bool Init() override {
         SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x110000, {Rom(0x00, 0x7F), Ram(0x80, 0x87), Handled(0xA0, 0xFF)});
-        if (!LoadRoms({{"roller_g.m01", 0}, {"roller_g.h09", kSampleRoms}}))
+        if (!LoadRoms({{"roller_g.m01", 0}, {"roller_g.h09", kSampleRom}}))
             return false;
         m_pOpl = AddOpl2({.clock = 3'579'545, .volume = 410});
         m_pOpl->SetFrequencyRescale(true);
-        AddPcmAt(0xA000, {.clock = 31'400, .rom = kSampleRoms, .volume = 1376, .lowPassHz = 12'000});
-        m_pHost->AddPeriodicTimer(103, 0, kNoCpu);
+        MapPcm(0xA000, {.clock = 31'400, .rom = kSampleRom, .volume = 1376, .lowPassHz = 12'000});
+        AddEventTimer(103);
         m_pHost->SetStartDelay(800, false);
         Describe({.title = "ROLLER GAMES (c)Konami", .cpus = "Z-80", .chips = "YM3812 053260", .defaultCommand = 0x81});
         return true;

@@ -38,17 +38,17 @@ public:
     using CBoardK054539::CBoardK054539;
 
 private:
-    static constexpr int kSampleRoms = 0x50000;
+    static constexpr int kSampleRom = 0x50000;
 
     bool Init() override {
         const Title* title = FindTitle(kTitles);
         if (!title)
             return false;
         SetUpZ80(8'000'000, 0x450000);
-        if (!LoadRoms({{title->programRom, kProgramRom}}) || !LoadRomRun(title->sampleRoms, kSampleRoms, 0x200000))
+        if (!LoadRoms({{title->programRom, kProgramRom}}) || !LoadRomRun(title->sampleRoms, kSampleRom, 0x200000))
             return false;
-        AddPcm({.count = 2, .rom = kSampleRoms, .volume = title->volume});
-        m_pHost->AddPeriodicTimer(title->nmiPeriod, 0, kNoCpu);
+        AddPcm({.count = 2, .rom = kSampleRom, .volume = title->volume});
+        AddEventTimer(title->nmiPeriod);
         m_pHost->SetTiming(2, 20);
         m_pHost->SetStartDelay(300, false);
         Describe({.title = title->text,

@@ -39,10 +39,10 @@ private:
         if (!title)
             return false;
         SetUpCpu(m_pHost->AddCpuZ80(5'000'000), 0x50000, {Rom(0x00, 0x7F), Ram(0x80, 0x8F), Handled(0x90, 0xFF)});
-        if (!LoadRoms({{title->programRom, 0}}) || !LoadRomRun(title->sampleRoms, kSampleRoms, 0x20000))
+        if (!LoadRoms({{title->programRom, 0}}) || !LoadRomRun(title->sampleRoms, kSampleRom, 0x20000))
             return false;
         m_pOpm = AddOpm({.clock = 3'579'545, .volume = title->volume});
-        m_pPcm = AddK007232({.clock = kPcmClock, .rom = kSampleRoms, .volume = 320, .lowPassHz = 12'000});
+        m_pPcm = AddK007232({.clock = kPcmClock, .rom = kSampleRom, .volume = 320, .lowPassHz = 12'000});
         m_pHost->SetTiming(1, 50);
         Describe(
             {.title = title->text, .cpus = "Z-80", .chips = title->chips, .defaultCommand = title->defaultCommand});

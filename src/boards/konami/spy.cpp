@@ -10,7 +10,7 @@ public:
 private:
     bool Init() override {
         SetUpZ80(4'000'000);
-        if (!LoadRoms({{"spy_g8.rom", 0}, {"spy.b07", kFirstSamples}, {"spy.b04", kSecondSamples}}))
+        if (!LoadRoms({{"spy_g8.rom", 0}, {"spy.b07", kSampleRom}, {"spy.b04", kSecondSampleRom}}))
             return false;
         m_pOpl = AddOpl2({.clock = 3'579'545, .volume = 550});
         AddPcm();

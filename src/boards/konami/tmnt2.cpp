@@ -45,13 +45,12 @@ private:
         SetUpZ80(4'000'000, 0x210000);
         if (!LoadRoms({{title->programRom, 0}}) || !LoadSamples(*title))
             return false;
-        AddOpmAt({.address = title->opmAddress}, {.clock = 3'579'545, .volume = title->opmVolume});
+        MapOpm({.address = title->opmAddress}, {.clock = 3'579'545, .volume = title->opmVolume});
         if (title->quirk == kFastOpmTimers)
             m_pOpm->SetTimerSpeed(0.96F, 0.96F);
-        AddPcmAt(title->pcmBase,
-                 {.clock = 31'400, .rom = kSampleRoms, .volume = title->pcmVolume, .lowPassHz = 16'000});
+        MapPcm(title->pcmBase, {.clock = 31'400, .rom = kSampleRom, .volume = title->pcmVolume, .lowPassHz = 16'000});
         if (title->quirk == kNmiTimer)
-            m_pHost->AddPeriodicTimer(207, 0, kNoCpu);
+            AddEventTimer(207);
         Describe(
             {.title = title->text, .cpus = "Z-80", .chips = "YM2151 053260", .defaultCommand = title->defaultCommand});
         return true;
@@ -61,10 +60,10 @@ private:
     bool LoadSamples(const Title& title) {
         constexpr int kMegabyte = 0x100000;
         u32 length = 0;
-        if (!LoadRom({title.sampleRom, kSampleRoms}, 0, false, &length))
+        if (!LoadRom({title.sampleRom, kSampleRom}, length))
             return false;
         return title.quirk != kMirroredSamples || length > kMegabyte ||
-               LoadRoms({{title.sampleRom, kSampleRoms + kMegabyte}});
+               LoadRoms({{title.sampleRom, kSampleRom + kMegabyte}});
     }
 
     void WriteCommand(int code) override {

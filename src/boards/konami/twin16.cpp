@@ -45,14 +45,13 @@ private:
         SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x150000, {Rom(0x00, 0x7F), Ram(0x80, 0x87), Handled(0x90, 0xFF)});
         std::ranges::fill(m_pMemory.From(0), 0xFF);
         if (!LoadRoms({{title->programRom, 0},
-                       {title->sampleRom, kSampleRoms},
+                       {title->sampleRom, kSampleRom},
                        {title->speechRom, kSpeechRom},
                        {title->tuneRom, kTuneRom}}))
             return false;
         m_pOpm = AddOpm({.clock = 3'579'545, .volume = title->opmVolume});
-        m_pPcm = AddK007232({.clock = kPcmClock, .rom = kSampleRoms, .volume = title->pcmVolume, .lowPassHz = 12'000});
-        m_pUpd = Connect(m_pHost->AddUPD7759(1, 640'000, false), {.volume = 120, .lowPassHz = 8'000});
-        UPD7759_SetRom(*m_pUpd, m_pMemory.From(kSpeechRom));
+        m_pPcm = AddK007232({.clock = kPcmClock, .rom = kSampleRom, .volume = title->pcmVolume, .lowPassHz = 12'000});
+        m_pUpd = AddUPD7759({.clock = 640'000, .rom = kSpeechRom, .volume = 120, .lowPassHz = 8'000});
         if (title->tuneRom)
             m_pTune =
                 Connect(m_pHost->AddMuLawPcm(1, 20'000, m_pMemory.From(kTuneRom)), {.volume = 200, .lowPassHz = 9'000});

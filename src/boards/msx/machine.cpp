@@ -12,7 +12,6 @@ constexpr int kCommandHook = 0x0100;
 constexpr int kSongNumber = 0x021A;
 
 constexpr int kNop = 0x00;
-constexpr int kRst28 = 0xEF;
 
 } // namespace
 
@@ -25,7 +24,7 @@ bool CBoardMsxMachine::SetUpMachine(const char* cartridge, Mapper mapper, const 
         return false;
     m_mapper = mapper;
     WriteBios(driver);
-    m_pHost->AddPeriodicTimer(1660, 0, 0);
+    AddIrqTimer(1660);
     m_pHost->SetTiming(10, 10);
     m_pPsg = AddAY8910({.clock = kPsgClock, .volume = 300});
     return true;
@@ -108,11 +107,13 @@ bool CBoardMsxMachine::IsBankRegister(int address) const {
 }
 
 int CBoardMsxMachine::PortRead(int port) {
-    return (port &= 0xFF) == 0xA2 ? AY8910_ReadData(*m_pPsg) : m_pPorts[port];
+    port &= 0xFF;
+    return port == 0xA2 ? AY8910_ReadData(*m_pPsg) : m_pPorts[port];
 }
 
 void CBoardMsxMachine::PortWrite(int port, int value) {
-    if (InRange(port &= 0xFF, 0xA0, 0xA1))
+    port &= 0xFF;
+    if (InRange(port, 0xA0, 0xA1))
         WriteAy(*m_pPsg, port, value);
     m_pPorts[port] = value;
 }

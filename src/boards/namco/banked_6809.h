@@ -13,14 +13,14 @@ public:
 protected:
     static constexpr int kCpuClock = 2'000'000;
     static constexpr int kOpmClock = 3'579'545;
-    static constexpr int kProgramRoms = 0x10000;
-    static constexpr int kVoiceRoms = 0x50000;
+    static constexpr int kProgramRom = 0x10000;
+    static constexpr int kVoiceRom = 0x50000;
     static constexpr int kReady = 0xA6; // the main CPU's sign of life
 
-    static MemoryRegion ProgramWindow() { return Banked(0x00, 0x3F, {.data = kProgramRoms, .size = 0x4000}); }
+    static MemoryRegion ProgramWindow() { return Banked(0x00, 0x3F, {.data = kProgramRom, .size = 0x4000}); }
 
     // Bank 0 is always at the top.
-    static MemoryRegion FixedProgram() { return Region(0xC0, 0xFF, REGION_ROM, REGION_BOARD, kProgramRoms - 0xC000); }
+    static MemoryRegion FixedProgram() { return Region(0xC0, 0xFF, REGION_ROM, REGION_BOARD, kProgramRom - 0xC000); }
 
     // The byte after the command tells the sound program that it is new.
     void Post(int mailbox, int code) {

@@ -75,7 +75,7 @@ private:
         m_soundSwitch = title->soundSwitch;
         m_greetings = title->greetings;
         m_bIrqOnRead = m_nBoardId == kToyPop;
-        m_pHost->AddPeriodicTimer(1660, 0, -1);
+        AddEventTimer(1660);
         m_pWsg = Connect(m_pHost->AddWSGHI(1, 12'000, m_pMemory.From(kWaveRom)), {.volume = 368});
         WSGHI_SetEnable(*m_pWsg, true);
         Describe({.title = title->text, .cpus = "6809", .chips = "WSG", .highestCommand = title->highestCommand});

@@ -17,12 +17,12 @@ protected:
     void SetUp6809(int imageSize, const MemoryRegion& window, const MemoryRegion& sharedRam) {
         SetUpCpu(m_pHost->AddCpuM6809(kCpuClock), imageSize, {window, sharedRam, Ram(0x80, 0x9F), FixedProgram()});
         m_pMemory[0x703A] = kReady;
-        m_pHost->AddPeriodicTimer(820, 0, -1);
+        AddEventTimer(820);
     }
 
     void AddSound(int opmVolume, int pcmVolume, int bankMode) {
         m_pOpm = AddOpm({.clock = kOpmClock, .volume = opmVolume});
-        m_pPcm = Connect(m_pHost->AddC140(1, 8'000'000, m_pMemory.From(kVoiceRoms), bankMode), {.volume = pcmVolume});
+        m_pPcm = Connect(m_pHost->AddC140(1, 8'000'000, m_pMemory.From(kVoiceRom), bankMode), {.volume = pcmVolume});
     }
 
     void WriteCommand(int code) override {

@@ -83,17 +83,16 @@ private:
         const Title* title = FindTitle(kTitles);
         if (!title)
             return false;
-        const int cpu = m_pHost->AddCpuM6809(kCpuClock);
-        SetUpCpu(cpu, 0x110000,
+        SetUpCpu(m_pHost->AddCpuM6809(kCpuClock), 0x110000,
                  {ProgramWindow(), Handled(0x40, 0x40), Ram(0x41, 0x4F), Region(0x50, 0x50, REGION_RAM, REGION_BOARD),
                   Handled(0x51, 0x54), Ram(0x60, 0x77), Ram(0x80, 0x8F), FixedProgram()});
-        if (!LoadRomRun(title->programRoms, kProgramRoms, 0x10000) ||
-            !LoadRomRun(title->voiceRoms, kVoiceRoms, title->voiceRomSize))
+        if (!LoadRomRun(title->programRoms, kProgramRom, 0x10000) ||
+            !LoadRomRun(title->voiceRoms, kVoiceRom, title->voiceRomSize))
             return false;
         m_nVoiceCount = title->voiceCount;
         m_pMemory[title->readyAddress] = kReady;
         m_bHandshakeDone = title->readyAddress == 0x7000;
-        m_pHost->AddPeriodicTimer(1640, 0, cpu);
+        AddIrqTimer(1640);
         m_pOpm = AddOpm({.clock = kOpmClock, .volume = title->volume});
         WireFmIrq(IRQKIND_FIRQ);
         m_pWsg =

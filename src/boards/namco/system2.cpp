@@ -95,7 +95,7 @@ private:
         window.writeKind = REGION_RAM;
         SetUp6809(0x1E0000, window, Handled(0x70, 0x7F));
         const int firstVoiceRom = m_nBoardId == kLegendOfValkyrie ? 0x110000 : 0xD0000;
-        if (!LoadRomRun(title->programRoms, kProgramRoms, 0x20000) ||
+        if (!LoadRomRun(title->programRoms, kProgramRom, 0x20000) ||
             !LoadRoms({{title->voiceRoms[0], firstVoiceRom}, {title->voiceRoms[1], 0x150000}}))
             return false;
         m_nMailbox = title->mailbox;

@@ -45,7 +45,7 @@ private:
         if (!title)
             return false;
         SetUp6809(0x260000, ProgramWindow(), Ram(0x70, 0x7F));
-        if (!LoadRoms({{title->programRom, kProgramRoms}}) || !LoadRomRun(title->voiceRoms, kVoiceRoms, 0x80000))
+        if (!LoadRoms({{title->programRom, kProgramRom}}) || !LoadRomRun(title->voiceRoms, kVoiceRom, 0x80000))
             return false;
         m_nMailbox = title->mailbox;
         AddSound(title->volume, title->volume, title->bankMode);

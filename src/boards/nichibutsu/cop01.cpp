@@ -15,7 +15,7 @@ private:
         if (!LoadRoms({{"cop15.17b", 0}, {"cop16.18b", 0x4000}}))
             return false;
         m_pHost->SetTiming(4, 4);
-        m_pHost->AddPeriodicTimer(800, 0, -1);
+        AddEventTimer(800);
         m_pPsg = AddAY8910({.count = 3, .clock = 1'500'000, .volume = 160});
         Describe({.title = "COP01 (c)NICHIBUTSU 1985",
                   .cpus = "Z-80",

@@ -44,6 +44,8 @@ public:
     using CBoardFrame::CBoardFrame;
 
 private:
+    static constexpr int kOutputRate = -1; // a DAC without a clock of its own
+
     // The interrupt stays off for so many periods, while the program sets itself up.
     static constexpr int kHoldOffPeriods = 1001;
 
@@ -57,10 +59,10 @@ private:
                  {Rom(0x00, large ? 0xF7 : 0xBF), large ? Ram(0xF8, 0xFF) : Ram(0xC0, 0xC7)});
         if (!LoadRomRun(title->programRoms, 0, 0x4000))
             return false;
-        m_pHost->AddPeriodicTimer(13, 0, -1);
+        AddEventTimer(13);
         m_pHost->SetTiming(1, 10);
         m_pFm = &AddFm(title->fm, title->fmVolume);
-        m_pDac = Connect(m_pHost->AddDAC(1, 2, -1), {.volume = title->dacVolume * 4 / 10, .lowPassHz = 4000});
+        m_pDac = Connect(m_pHost->AddDAC(1, 2, kOutputRate), {.volume = title->dacVolume * 4 / 10, .lowPassHz = 4'000});
         Describe({.title = title->text,
                   .cpus = "Z-80",
                   .chips = kFmNames[title->fm],
@@ -72,11 +74,8 @@ private:
 
     CFmInterface& AddFm(FmKind kind, int volume) {
         constexpr int kClock = 4'000'000;
-        if (kind == kYM2203) {
-            CFmOPN& opn = *AddOpn({.clock = kClock, .volume = 2 * volume});
-            opn.SetSsgGain(-80);
-            return opn;
-        }
+        if (kind == kYM2203)
+            return *AddOpn({.clock = kClock, .volume = 2 * volume, .ssgGain = -80});
         const ChipSetup setup{.clock = kClock, .volume = volume * 3 / 10};
         CFmOPL& opl = *(kind == kYM3812 ? AddOpl2(setup) : AddOpl(setup));
         opl.SetFrequencyRescale(true);

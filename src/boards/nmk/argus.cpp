@@ -12,7 +12,7 @@ private:
         if (!LoadRoms({{"argus_01.rom", 0}}))
             return false;
         ClearLatchAt(0xC000);
-        AddOpnPair(512, -80);
+        AddSound(512, -80);
         WireFmIrq(IRQKIND_IRQ);
         Describe({.title = "ARGUS (c)NMK / JALECO", .cpus = "Z-80", .chips = "YM2203x2", .defaultCommand = 0x0B});
         return true;

@@ -14,8 +14,8 @@ private:
             return false;
         ClearLatchAt(0xE000);
         m_pHost->SetTiming(1, 100);
-        m_pHost->AddPeriodicTimer(610, 0, 0);
-        AddOpnPair(3072, -90);
+        AddIrqTimer(610);
+        AddSound(3072, -90);
         Describe({.title = "ぶたさん (BUTASAN) (c)NMK / JALECO 1987",
                   .cpus = "Z-80B",
                   .chips = "YM2203x2",

@@ -11,10 +11,8 @@ public:
     using CBoardFrame::CBoardFrame;
 
 protected:
-    void AddOpnPair(int volume, int ssgGain) {
-        m_pOpn = AddOpn({.count = 2, .clock = 1'500'000, .volume = volume});
-        for (CFmOPN& opn : m_pOpn)
-            opn.SetSsgGain(ssgGain);
+    void AddSound(int volume, int ssgGain) {
+        m_pOpn = AddOpn({.count = 2, .clock = 1'500'000, .volume = volume, .ssgGain = ssgGain});
     }
 
     // A large program ROM has left one of its bytes there.

@@ -13,7 +13,7 @@ private:
             return false;
         ClearLatchAt(0xE000);
         m_pHost->SetTiming(1, 100);
-        AddOpnPair(768, -90);
+        AddSound(768, -90);
         for (CFmOPN& opn : m_pOpn)
             opn.SetTimerSpeed(0.96F, 0.96F);
         WireFmIrq(IRQKIND_IRQ);

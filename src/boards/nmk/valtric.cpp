@@ -13,7 +13,7 @@ private:
             return false;
         ClearLatchAt(0xC000);
         m_pHost->SetTiming(1, 100);
-        AddOpnPair(768, -90);
+        AddSound(768, -90);
         WireFmIrq(IRQKIND_IRQ);
         Describe({.title = "VALTRIC (c)NMK / JALECO", .cpus = "Z-80", .chips = "YM2203x2", .defaultCommand = 0x01});
         return true;

@@ -11,7 +11,7 @@ public:
 
 protected:
     static constexpr int kProgramRom = 0x10000;
-    static constexpr int kSampleRoms = 0x90000;
+    static constexpr int kSampleRom = 0x90000;
 
     void SetUpZ80(int imageSize) {
         SetUpCpu(m_pHost->AddCpuZ80(4'000'000), imageSize,

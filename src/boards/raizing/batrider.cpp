@@ -16,18 +16,18 @@ private:
 
     bool Init() override {
         SetUpZ80(0x290000);
-        std::ranges::fill(m_pMemory.From(kSampleRoms), 0x80);
+        std::ranges::fill(m_pMemory.From(kSampleRom), kAdpcmSilence);
         if (!LoadRoms(
-                {{"snd_u077.bin", kProgramRom}, {"rom5u829.bin", kSampleRoms}, {"rom6u827.bin", kSecondSampleRom}}))
+                {{"snd_u077.bin", kProgramRom}, {"rom5u829.bin", kSampleRom}, {"rom6u827.bin", kSecondSampleRom}}))
             return false;
         QueueStartUp({kStartUp << 8});
         m_pOpm = AddOpm({.clock = 4'000'000, .volume = 550});
-        m_pOki1 = AddOki(4'000'000, 0, kSampleRoms, 780);
-        m_pOki2 = AddOki(3'200'000, 0, kSecondSampleRom, 780);
+        m_pOki[0] = AddOki(4'000'000, 0, kSampleRom, 780);
+        m_pOki[1] = AddOki(3'200'000, 0, kSecondSampleRom, 780);
         Describe({.title = "ARMED POLICE BATRIDER (c)RAIZING 1998",
                   .cpus = "Z-80",
                   .chips = "YM2151 MSM6295x2",
-                  .defaultCommand = 1,
+                  .defaultCommand = 0x01,
                   .stopCode = kStop << 8});
         return true;
     }
@@ -48,8 +48,8 @@ private:
     int PortRead(int port) override {
         switch (port &= 0xFF) {
         case 0x81: return m_pOpm->ReadStatus();
-        case 0x82: return MSM6295_ReadStatus(*m_pOki1);
-        case 0x84: return MSM6295_ReadStatus(*m_pOki2);
+        case 0x82: return MSM6295_ReadStatus(*m_pOki[0]);
+        case 0x84: return MSM6295_ReadStatus(*m_pOki[1]);
         default: return m_pPorts[port];
         }
     }
@@ -57,19 +57,18 @@ private:
     void PortWrite(int port, int value) override {
         switch (port &= 0xFF) {
         case 0x80 ... 0x81: WriteFm(*m_pOpm, port, value); break;
-        case 0x82: MSM6295_Write(*m_pOki1, value); break;
-        case 0x84: MSM6295_Write(*m_pOki2, value); break;
+        case 0x82: MSM6295_Write(*m_pOki[0], value); break;
+        case 0x84: MSM6295_Write(*m_pOki[1], value); break;
         case 0x88: SetBank(value & 0x0F); break;
-        case 0xC0: SelectSampleBanks(*m_pOki1, 0, value); break;
-        case 0xC2: SelectSampleBanks(*m_pOki1, 2, value); break;
-        case 0xC4: SelectSampleBanks(*m_pOki2, 0, value); break;
-        case 0xC6: SelectSampleBanks(*m_pOki2, 2, value); break;
+        case 0xC0: SelectSampleBanks(*m_pOki[0], 0, value); break;
+        case 0xC2: SelectSampleBanks(*m_pOki[0], 2, value); break;
+        case 0xC4: SelectSampleBanks(*m_pOki[1], 0, value); break;
+        case 0xC6: SelectSampleBanks(*m_pOki[1], 2, value); break;
         }
         m_pPorts[port] = value;
     }
 
-    Chips<MSM6295Chip> m_pOki1;
-    Chips<MSM6295Chip> m_pOki2;
+    std::array<Chips<MSM6295Chip>, 2> m_pOki; // a slot each, as their clocks differ
 };
 
 template BoardMaker MakeBoard<CBoardBatrider>;

@@ -10,15 +10,15 @@ public:
 private:
     bool Init() override {
         SetUpZ80(0x190000);
-        if (!LoadRoms({{"bg-snd", kProgramRom}, {"ga01rom5.bin", kSampleRoms}}))
+        if (!LoadRoms({{"bg-snd", kProgramRom}, {"ga01rom5.bin", kSampleRom}}))
             return false;
         QueueStartUp({0x55});
         m_pOpm = AddOpm({.clock = 4'000'000, .volume = 690});
-        m_pOki = AddOki(2'010'000, 1, kSampleRoms, 690);
+        m_pOki = AddOki(2'010'000, 1, kSampleRom, 690);
         Describe({.title = "BATTLE GAREGGA (c)RAIZING 1996",
                   .cpus = "Z-80",
                   .chips = "YM2151 MSM6295",
-                  .defaultCommand = 1,
+                  .defaultCommand = 0x01,
                   .stopCode = 0xF0});
         return true;
     }

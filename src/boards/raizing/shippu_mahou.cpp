@@ -56,7 +56,7 @@ private:
                   .comment = "stop -> start",
                   .cpus = "Z-80",
                   .chips = "YM2151 MSM6295",
-                  .defaultCommand = 1,
+                  .defaultCommand = 0x01,
                   .highestCommand = title->highestCommand,
                   .stopCode = kStop});
         return true;

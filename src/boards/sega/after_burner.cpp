@@ -30,9 +30,9 @@ private:
         if (!title)
             return false;
         SetUpZ80(0x110000);
-        if (!LoadRoms({{title->programRom, 0}}) || !LoadRomRun(title->sampleRoms, kSampleRoms, 0x20000))
+        if (!LoadRoms({{title->programRom, 0}}) || !LoadRomRun(title->sampleRoms, kSampleRom, 0x20000))
             return false;
-        AddSound(700, {.volume = 1600, .lowPassHz = 8000});
+        AddSound(700, {.volume = 1600, .lowPassHz = 8'000});
         Describe({.title = title->text, .cpus = "Z-80", .chips = kChips, .defaultCommand = 0x91, .stopCode = 0xFF});
         return true;
     }

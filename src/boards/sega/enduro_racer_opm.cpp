@@ -10,7 +10,7 @@ private:
     bool Init() override {
         SetUpZ80(0x58000);
         FillWithSilence(0, 0x57FFF);
-        if (!LoadRoms({{"ER7682", 0}, {"ER7681", kSampleRoms}, {"ER7680", 0x18000}}))
+        if (!LoadRoms({{"ER7682", 0}, {"ER7681", kSampleRom}, {"ER7680", 0x18000}}))
             return false;
         m_pPorts[kCommandPort] = m_pMemory[kMailbox] = kNoCommand;
         AddSound(1200, {.bankSize = 0x8000, .volume = 2500, .lowPassHz = 10'000});

@@ -10,7 +10,7 @@ public:
 private:
     bool Init() override {
         SetUpMemory();
-        if (!LoadRoms({{"13.16d", 0}, {"12.16e", 0x4000}, {"10.f2", kSampleRoms}, {"11.e2", 0x18000}}))
+        if (!LoadRoms({{"13.16d", 0}, {"12.16e", 0x4000}, {"10.f2", kSampleRom}, {"11.e2", 0x18000}}))
             return false;
         AddSound(736, 2160);
         Describe(

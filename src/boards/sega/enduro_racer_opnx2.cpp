@@ -10,12 +10,10 @@ public:
 private:
     bool Init() override {
         SetUpZ80(0x30000);
-        FillWithSilence(kSampleRoms, 0x2FFFF);
-        if (!LoadRoms({{"enduro.a16", 0}, {"er7681", kSampleRoms}, {"er7680", 0x18000}}))
+        FillWithSilence(kSampleRom, 0x2FFFF);
+        if (!LoadRoms({{"enduro.a16", 0}, {"er7681", kSampleRom}, {"er7680", 0x18000}}))
             return false;
-        m_pOpn = AddOpn({.count = 2, .clock = kClock, .volume = 736});
-        for (CFmOPN& opn : m_pOpn)
-            opn.SetSsgGain(-60);
+        m_pOpn = AddOpn({.count = 2, .clock = kClock, .volume = 736, .ssgGain = -60});
         AddPcm({.bankMode = kNoBanks, .volume = 2160, .lowPassHz = 10'000});
         Describe({.title = "ENDURO RACER (OPNx2.Ver) 1985",
                   .cpus = "Z-80",

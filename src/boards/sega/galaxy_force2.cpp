@@ -10,9 +10,9 @@ public:
 private:
     bool Init() override {
         SetUpZ80(0x410000);
-        if (!LoadRoms({{"11516A", 0}, {"11465", kSampleRoms}, {"11516", 0x90000}, {"11517", 0x110000}}))
+        if (!LoadRoms({{"11516A", 0}, {"11465", kSampleRom}, {"11516", 0x90000}, {"11517", 0x110000}}))
             return false;
-        AddSound(768, {.bankMode = kBankBits3To7, .volume = 2200, .lowPassHz = 8000});
+        AddSound(768, {.bankMode = kBankBits3To7, .volume = 2200, .lowPassHz = 8'000});
         Describe({.title = "GALAXY FORCE II (c)SEGA",
                   .comment = "$B8-$BB invalid",
                   .cpus = "Z-80",

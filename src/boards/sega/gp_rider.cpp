@@ -10,7 +10,7 @@ private:
     bool Init() override {
         SetUpZ80(0x190000);
         if (!LoadRoms({{"EPR13388.BIN", 0},
-                       {"OPR13391.BIN", kSampleRoms},
+                       {"OPR13391.BIN", kSampleRom},
                        {"OPR13390.BIN", 0x30000},
                        {"OPR13389.BIN", 0x50000}}))
             return false;

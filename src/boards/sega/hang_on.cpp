@@ -12,8 +12,8 @@ private:
         SetUpMemory();
         if (!LoadRoms({{"6833.ROM", 0}}))
             return false;
-        LoadRom({"6831.ROM", kSampleRoms}, 0, true);
-        LoadRom({"6832.ROM", 0x18000}, 0, true);
+        LoadOptionalRom({"6831.ROM", kSampleRom});
+        LoadOptionalRom({"6832.ROM", 0x18000});
         m_pPorts[kCommandPort] = m_pMemory[kMailbox] = kNoCommand;
         AddSound(1300, 5400);
         Describe({.title = "HANG-ON (c)SEGA", .cpus = "Z-80", .chips = kChips, .defaultCommand = 0x81});

@@ -10,7 +10,7 @@ private:
     bool Init() override {
         SetUpZ80(0x90000);
         if (!LoadRoms({{"epr12798.rom", 0},
-                       {"epr12799.rom", kSampleRoms},
+                       {"epr12799.rom", kSampleRom},
                        {"epr12800.rom", 0x30000},
                        {"epr12801.rom", 0x50000}}))
             return false;

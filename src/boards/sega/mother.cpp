@@ -53,13 +53,12 @@ private:
         const Title* title = FindTitle(kTitles);
         if (!title)
             return false;
-        const int cpu = m_pHost->AddCpuZ80(4'000'000);
-        SetUpCpu(cpu, 0x10000, {Rom(0x00, 0x7F), Ram(0x80, 0x8F), Handled(0x90, 0xFF)});
+        SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x10000, {Rom(0x00, 0x7F), Ram(0x80, 0x8F), Handled(0x90, 0xFF)});
         if (!LoadRoms({{title->programRom, 0}}))
             return false;
         m_nKeptCommand = title->stopCode;
-        m_pHost->AddPeriodicTimer(415, 0, cpu);
-        m_pPsg = Connect(m_pHost->AddSN76496(2, 2'000'000), {.volume = title->volume * 9 / 10});
+        AddIrqTimer(415);
+        m_pPsg = AddSN76496({.count = 2, .clock = 2'000'000, .volume = title->volume * 9 / 10});
         SN76496_SetClock(m_pPsg[1], 4'000'000);
         Describe({.title = title->text,
                   .cpus = "Z-80",

@@ -6,7 +6,7 @@ namespace vorna {
 
 // Gives a board a YM2151 on ports 0 and 1.
 template <typename Board>
-class COpmOnPorts : public Board {
+class CBoardOpmOnPorts : public Board {
 public:
     using Board::Board;
 

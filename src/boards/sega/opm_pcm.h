@@ -6,9 +6,9 @@
 namespace vorna {
 
 // The later SEGA PCM boards have a YM2151.
-class CBoardOpmPcm : public COpmOnPorts<CBoardSegaPcm> {
+class CBoardOpmPcm : public CBoardOpmOnPorts<CBoardSegaPcm> {
 public:
-    using COpmOnPorts::COpmOnPorts;
+    using CBoardOpmOnPorts::CBoardOpmOnPorts;
 
 protected:
     static constexpr const char* kChips = "YM2151 PCM";

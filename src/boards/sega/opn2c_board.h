@@ -20,24 +20,24 @@ protected:
     }
 
     void AddOpn2c(int count, int volume) {
-        m_pFm = Connect(m_pHost->AddYM3438(count, 8'000'000, 0), {.volume = volume});
+        m_pOpn2c = Connect(m_pHost->AddYM3438(count, 8'000'000, 0), {.volume = volume});
     }
 
     void WriteCommand(int code) override { PortAndInterrupt(kCommandPort, code, IRQKIND_NMI); }
 
     int PortRead(int port) override {
         port &= 0xFF;
-        return port == 0x80 ? m_pFm->ReadStatus() : m_pPorts[port];
+        return port == 0x80 ? m_pOpn2c->ReadStatus() : m_pPorts[port];
     }
 
     void PortWrite(int port, int value) override {
         switch (port &= 0xFF) {
-        case 0x80 ... 0x83: return WriteFmBanks(*m_pFm, port, value);
+        case 0x80 ... 0x83: return WriteFmBanks(*m_pOpn2c, port, value);
         }
         m_pPorts[port] = value;
     }
 
-    Chips<CFmOPN2C> m_pFm;
+    Chips<CFmOPN2C> m_pOpn2c;
 };
 
 // A second YM3438 on ports 90 to 93, and an RF5C68 into whose RAM the sound program copies the samples.
@@ -47,7 +47,7 @@ public:
 
 protected:
     static constexpr const char* kChips = "YM3438x2 RF5C68";
-    static constexpr int kSampleRoms = 0x90000;
+    static constexpr int kSampleRom = 0x90000;
     static constexpr int kBankPort = 0xA0;
 
     void AddSound(int fmVolume, const ChipSetup& pcm) {
@@ -71,12 +71,12 @@ protected:
     }
 
     int PortRead(int port) override {
-        return (port & 0xFF) == 0x90 ? m_pFm[1].ReadStatus() : CBoardOpn2c::PortRead(port);
+        return (port & 0xFF) == 0x90 ? m_pOpn2c[1].ReadStatus() : CBoardOpn2c::PortRead(port);
     }
 
     void PortWrite(int port, int value) override {
         switch (port & 0xFF) {
-        case 0x90 ... 0x93: return WriteFmBanks(m_pFm[1], port, value);
+        case 0x90 ... 0x93: return WriteFmBanks(m_pOpn2c[1], port, value);
         default: return CBoardOpn2c::PortWrite(port, value);
         }
     }

@@ -17,12 +17,11 @@ protected:
     void SetUpMemory() {
         SetUpCpu(m_pHost->AddCpuZ80(kClock), 0x30000,
                  {Rom(0x00, 0xBF), Ram(0xC0, 0xCF), Handled(0xD0, 0xDF), PcmRegisters(0xE0), Ram(0xE1, 0xFF)});
-        FillWithSilence(kSampleRoms, 0x2FFFF);
+        FillWithSilence(kSampleRom, 0x2FFFF);
     }
 
     void AddSound(int opnVolume, int pcmVolume) {
-        m_pOpn = AddOpn({.clock = kClock, .volume = opnVolume});
-        m_pOpn->SetSsgGain(-60);
+        m_pOpn = AddOpn({.clock = kClock, .volume = opnVolume, .ssgGain = -60});
         AddPcm({.bankMode = kNoBanks, .pitchBase = 31'400, .volume = pcmVolume, .lowPassHz = 10'000});
     }
 

@@ -12,7 +12,7 @@ public:
 
 protected:
     static constexpr int kClock = 4'000'000; // of the Z80 and the FM chips
-    static constexpr int kSampleRoms = 0x10000;
+    static constexpr int kSampleRom = 0x10000;
     static constexpr int kCommandPort = 0x40;
     static constexpr int kNoCommand = 0x80; // what the latch of the earliest boards holds at first
 
@@ -28,7 +28,7 @@ protected:
     };
 
     void AddPcm(const PcmSetup& setup) {
-        m_pPcm = Connect(m_pHost->AddSegaPCM(1, m_pMemory.From(kSampleRoms), setup.bankSize, setup.pitchBase),
+        m_pPcm = Connect(m_pHost->AddSegaPCM(1, m_pMemory.From(kSampleRom), setup.bankSize, setup.pitchBase),
                          {.volume = setup.volume, .lowPassHz = setup.lowPassHz});
         SEGAPCM_SetBankMode(*m_pPcm, setup.bankMode);
     }

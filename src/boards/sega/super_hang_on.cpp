@@ -11,7 +11,7 @@ private:
     bool Init() override {
         SetUpZ80(0x90000);
         FillWithSilence(0, 0x8FFFF);
-        if (!LoadRoms({{"S-HANGON.03", 0}, {"S-HANGON.02", kSampleRoms}, {"S-HANGON.01", 0x20000}}))
+        if (!LoadRoms({{"S-HANGON.03", 0}, {"S-HANGON.02", kSampleRom}, {"S-HANGON.01", 0x20000}}))
             return false;
         AddSound(768, {.bankMode = kBankBit4, .volume = 2000, .lowPassHz = 10'000});
         QueueStartUp({0});

@@ -11,9 +11,9 @@ private:
     bool Init() override {
         SetUpZ80(0x90000);
         FillWithSilence(0, 0x8FFFF);
-        if (!LoadRoms({{"MON436", 0}, {"MON437", kSampleRoms}, {"MON438", 0x30000}, {"MON439", 0x50000}}))
+        if (!LoadRoms({{"MON436", 0}, {"MON437", kSampleRom}, {"MON438", 0x30000}, {"MON439", 0x50000}}))
             return false;
-        m_pHost->AddPeriodicTimer(170, 1, -1);
+        AddEventTimer(170);
         AddSound(1024, {.volume = 1800, .lowPassHz = 10'000});
         Describe({.title = "SUPER MONACO GRANPRIX (c)SEGA",
                   .comment = "$80:start $81-$88:select",

@@ -5,9 +5,9 @@
 namespace vorna {
 
 // System 16 and its kin: a Z80 with a YM2151, and the command on port C0.
-class CBoardSystem16 : public COpmOnPorts<CBoardFrame> {
+class CBoardSystem16 : public CBoardOpmOnPorts<CBoardFrame> {
 public:
-    using COpmOnPorts::COpmOnPorts;
+    using CBoardOpmOnPorts::CBoardOpmOnPorts;
 
 protected:
     static constexpr int kClock = 4'000'000; // of the Z80 and the YM2151

@@ -98,7 +98,8 @@ private:
         m_pOpm = AddOpm({.clock = kClock, .volume = title->volume});
         if (m_nBoardId == kSonicBoom || m_nBoardId == kBullet)
             m_pOpm.Stream().panMode = PAN_MONO_FOLD;
-        m_pUpd = Connect(m_pHost->AddUPD7759(1, 640'000, true), {.volume = title->volume * 8 / 100, .lowPassHz = 8000});
+        m_pUpd =
+            Connect(m_pHost->AddUPD7759(1, 640'000, true), {.volume = title->volume * 8 / 100, .lowPassHz = 8'000});
         m_pHost->SetTiming(1, 100);
         Describe({.title = title->text,
                   .cpus = "Z-80",

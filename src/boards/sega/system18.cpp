@@ -42,7 +42,7 @@ private:
         if (!title)
             return false;
         SetUpZ80(8'000'000, 0x290000);
-        if (!LoadRoms({{title->programRom, kProgramRom}}) || !LoadRomRun(title->sampleRoms, kSampleRoms, 0x80000))
+        if (!LoadRoms({{title->programRom, kProgramRom}}) || !LoadRomRun(title->sampleRoms, kSampleRom, 0x80000))
             return false;
         AddSound(title->fmVolume, {.clock = 8'000'000, .volume = title->pcmVolume, .lowPassHz = 12'000});
         m_pHost->SetTiming(10, 100);

@@ -41,7 +41,7 @@ private:
             return false;
         SetUpZ80(8'000'000, 0x490000);
         if (!LoadRoms({{title->programRom, kProgramRom}}) ||
-            !LoadRomRun(title->sampleRoms, kSampleRoms, title->sampleRomSize))
+            !LoadRomRun(title->sampleRoms, kSampleRom, title->sampleRomSize))
             return false;
         m_nHandshakeAddress = title->handshakeAddress;
         WriteCommand(0x80);

@@ -9,10 +9,10 @@ public:
 private:
     bool Init() override {
         SetUpZ80(0x90000);
-        FillWithSilence(kSampleRoms, 0x8FFFF);
-        if (!LoadRoms({{"THNBLD.17", 0}, {"THNBLD.11", kSampleRoms}, {"THNBLD.12", 0x30000}, {"THNBLD.13", 0x50000}}))
+        FillWithSilence(kSampleRom, 0x8FFFF);
+        if (!LoadRoms({{"THNBLD.17", 0}, {"THNBLD.11", kSampleRom}, {"THNBLD.12", 0x30000}, {"THNBLD.13", 0x50000}}))
             return false;
-        AddSound(1400, {.volume = 2100, .lowPassHz = 8000});
+        AddSound(1400, {.volume = 2100, .lowPassHz = 8'000});
         Describe({.title = "THUNDER BLADE (c)SEGA",
                   .cpus = "Z-80",
                   .chips = kChips,

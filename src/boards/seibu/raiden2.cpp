@@ -33,11 +33,9 @@ public:
 
 private:
     static constexpr int kProgramRom = 0x10000;
-    static constexpr int kSampleRom1 = 0x30000;
-    static constexpr int kSampleRom2 = 0xB0000;
+    static constexpr int kSampleRom = 0x30000;
+    static constexpr int kSecondSampleRom = 0xB0000;
     static constexpr int kBankSize = 0x8000;
-    static constexpr int kRst10 = 0xD7;
-    static constexpr int kRst18 = 0xDF;
 
     bool Init() override {
         const Title* title = FindTitle(kTitles);
@@ -47,8 +45,8 @@ private:
                  {Rom(0x00, 0x1F, kProgramRom), Ram(0x20, 0x27), Handled(0x28, 0x7F),
                   Banked(0x80, 0xFF, {.data = kProgramRom + kBankSize, .size = kBankSize})});
         if (!LoadRoms({{title->programRom, kProgramRom},
-                       {title->sampleRoms[0], kSampleRom1},
-                       {title->sampleRoms[1], kSampleRom2}}))
+                       {title->sampleRoms[0], kSampleRom},
+                       {title->sampleRoms[1], kSecondSampleRom}}))
             return false;
         // Bank 0 is the upper half of the program ROM, and bank 1 the lower.
         std::ranges::copy(m_pMemory.Slice(kProgramRom, kBankSize), m_pMemory.From(kProgramRom + 2 * kBankSize).begin());
@@ -56,13 +54,13 @@ private:
         WireFmIrq(IRQKIND_DATA, kRst10);
         m_pOki = AddMSM6295({.count = 2,
                              .clock = 1'056'000,
-                             .rom = {kSampleRom1, kSampleRom2},
+                             .rom = {kSampleRom, kSecondSampleRom},
                              .volume = title->okiVolume,
                              .lowPassHz = 10'000});
         Describe({.title = title->text,
                   .cpus = "Z-80",
                   .chips = "YM2151 MSM6295x2",
-                  .defaultCommand = 4,
+                  .defaultCommand = 0x04,
                   .highestCommand = 0x2FF,
                   .stopCode = 0x3FF});
         return true;

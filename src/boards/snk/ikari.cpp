@@ -67,9 +67,9 @@ private:
         if (!LoadRoms({{title->programRoms[0], 0}}))
             return false;
         SkipBlankStart();
-        if (!LoadRoms({{title->programRoms[1], 0x4000}}) || !LoadRomRun(title->adpcmRoms, kSampleRoms, 0x10000))
+        if (!LoadRoms({{title->programRoms[1], 0x4000}}) || !LoadRomRun(title->adpcmRoms, kSampleRom, 0x10000))
             return false;
-        AddChips(*title);
+        AddSound(*title);
         m_pHost->SetTiming(2, 100);
         QueueStartUp({kEnable});
         Describe({.title = title->text,
@@ -88,7 +88,7 @@ private:
         }
     }
 
-    void AddChips(const Title& title) {
+    void AddSound(const Title& title) {
         ChipSetup fm{.clock = kClock, .volume = title.volume / 2};
         if (title.chipSet == kTwoOpl) {
             fm.count = 2;
@@ -97,7 +97,7 @@ private:
             m_pChipB = &opls[1];
         } else {
             m_pChipA = &*(title.chipSet == kOplY8950 ? AddOpl(fm) : AddOpl2(fm));
-            const Chips<CFmOPL> y8950 = Connect(m_pHost->AddY8950(1, kClock, 1, m_pMemory.From(kSampleRoms)), fm);
+            const Chips<CFmOPL> y8950 = Connect(m_pHost->AddY8950(1, kClock, 1, m_pMemory.From(kSampleRom)), fm);
             MixerStream& adpcm = y8950.Stream(0, 1);
             adpcm.volume = title.volume / 10;
             m_pHost->SetStreamLowPass(adpcm, 4'000);

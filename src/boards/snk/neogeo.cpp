@@ -139,13 +139,13 @@ private:
         SetUpCpu(m_pHost->AddCpuZ80(4'000'000), kVArea + kVSize,
                  {Rom(0x00, 0x7F, kM1Area), Window(0x8000, 0x4000), Window(0xC000, 0x2000), Window(0xE000, 0x1000),
                   Window(0xF000, 0x0800), Ram(0xF8, 0xFF)});
-        std::ranges::fill(m_pMemory.From(kVArea), 0x80);
+        std::ranges::fill(m_pMemory.From(kVArea), kAdpcmSilence);
 
         const KnownSet* known = FindTitle(kKnownSets);
         if (known ? !LoadByName(*known) : !LoadByPattern())
             return false;
 
-        AddChip(known ? known->volume : kUnity);
+        AddSound(known ? known->volume : kUnity);
         WireFmIrq(IRQKIND_IRQ);
         m_pHost->SetCommandSpacing(360);
         m_pHost->SetTiming(1, 80);
@@ -168,7 +168,7 @@ private:
                       {.data = kM1Area, .size = size, .bank = address / size});
     }
 
-    void AddChip(int volume) {
+    void AddSound(int volume) {
         m_pOpnb = AddOpnb({.clock = 8'064'000,
                            .adpcmA = kVArea + m_title.adpcmAOffset,
                            .adpcmB = kVArea,
@@ -209,7 +209,7 @@ private:
     bool LoadEndToEnd(std::span<const std::string> names, int& offset) {
         for (const std::string& name : names) {
             u32 length = 0;
-            if (!LoadRom({name.c_str(), offset}, 0, false, &length))
+            if (!LoadRom({name.c_str(), offset}, length))
                 return false;
             offset += length;
         }
@@ -218,7 +218,7 @@ private:
 
     bool LoadM1(const char* name) {
         u32 length = 0;
-        if (!LoadRom({name, kM1Area}, 0, false, &length))
+        if (!LoadRom({name, kM1Area}, length))
             return false;
         if (length == 0x10000 || length == 0x20000)
             Mirror(kM1Area, length, kM1Size);

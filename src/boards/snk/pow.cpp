@@ -36,13 +36,12 @@ private:
         if (!title)
             return false;
         SetUpCpu(m_pHost->AddCpuZ80(kClock), 0x50000, {Rom(0x00, 0xEF), Ram(0xF0, 0xFF)});
-        if (!LoadRoms({{title->programRom, 0}, {title->sampleRom, kSampleRoms}}))
+        if (!LoadRoms({{title->programRom, 0}, {title->sampleRom, kSampleRom}}))
             return false;
         m_pOpl = AddOpl2({.clock = kClock, .volume = title->fmVolume});
         m_pOpl->SetFrequencyRescale(true);
         WireFmIrq(IRQKIND_IRQ);
-        m_pUpd = Connect(m_pHost->AddUPD7759(1, 640'000, false), {.volume = 120, .lowPassHz = 12'000});
-        UPD7759_SetRom(*m_pUpd, m_pMemory.From(kSampleRoms));
+        m_pUpd = AddUPD7759({.clock = 640'000, .rom = kSampleRom, .volume = 120, .lowPassHz = 12'000});
         m_pHost->SetTiming(1, 10);
         QueueEnables();
         Describe({.title = title->text,

@@ -11,7 +11,7 @@ public:
 
 protected:
     static constexpr int kClock = 4'000'000;
-    static constexpr int kSampleRoms = 0x10000;
+    static constexpr int kSampleRom = 0x10000;
 
     // The sound program needs this before it plays anything, and again after a stop.
     static constexpr int kEnable = 0x0D;

@@ -30,7 +30,6 @@ public:
 private:
     static constexpr int kProgramRom = 0x10000;
     static constexpr int kSampleRom = 0x30000;
-    static constexpr int kRst38 = 0xFF;
 
     bool Init() override {
         const Title* title = FindTitle(kTitles);
@@ -39,12 +38,16 @@ private:
         SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0xB0000, {Rom(0x00, 0xF7, kProgramRom), Ram(0xF8, 0xFF)});
         if (!LoadRoms({{title->programRom, kProgramRom}, {title->sampleRom, kSampleRom}}))
             return false;
-        m_pOpn2 = Connect(m_pHost->AddYM3438(1, 8'000'000, 0), {.volume = 220});
+        m_pOpn2c = Connect(m_pHost->AddYM3438(1, 8'000'000, 0), {.volume = 220});
         WireFmIrq(IRQKIND_NMI);
         m_pOki = AddMSM6295({.clock = 1'000'000, .rom = kSampleRom, .volume = 950, .lowPassHz = 12'000});
         MSM6295_SetBankMode(*m_pOki, m_nBoardId == kBrokken ? MSM6295_BANK_UPPER_128K : MSM6295_BANK_256K);
         MSM6295_SetBank(*m_pOki, 0, SampleBankOf(0));
-        Describe({.title = title->text, .cpus = "Z-80", .chips = "YM3438 MSM6295", .defaultCommand = 2, .stopCode = 1});
+        Describe({.title = title->text,
+                  .cpus = "Z-80",
+                  .chips = "YM3438 MSM6295",
+                  .defaultCommand = 0x02,
+                  .stopCode = 0x01});
         return true;
     }
 
@@ -65,7 +68,7 @@ private:
 
     int PortRead(int port) override {
         switch (port &= 0xFF) {
-        case 0x00: return m_pOpn2->ReadStatus();
+        case 0x00: return m_pOpn2c->ReadStatus();
         case 0x80: return MSM6295_ReadStatus(*m_pOki);
         default: return m_pPorts[port];
         }
@@ -73,13 +76,13 @@ private:
 
     void PortWrite(int port, int value) override {
         switch (port &= 0xFF) {
-        case 0x00 ... 0x03: return WriteFmBanks(*m_pOpn2, port, value);
+        case 0x00 ... 0x03: return WriteFmBanks(*m_pOpn2c, port, value);
         case 0x80: return MSM6295_Write(*m_pOki, value);
         }
         m_pPorts[port] = value;
     }
 
-    Chips<CFmOPN2C> m_pOpn2;
+    Chips<CFmOPN2C> m_pOpn2c;
     Chips<MSM6295Chip> m_pOki;
 };
 

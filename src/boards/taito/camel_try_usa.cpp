@@ -35,10 +35,10 @@ private:
             return false;
         SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x40000,
                  {FixedProgram(), BankedProgram(1), Ram(0x80, 0x8F), Handled(0x90, 0xFF)});
-        if (!LoadRoms({{title->programRom, kProgramRom}, {title->sampleRom, kSampleRoms}}))
+        if (!LoadRoms({{title->programRom, kProgramRom}, {title->sampleRom, kSampleRom}}))
             return false;
         AddOpnAndLatch({.volume = title->volume});
-        m_pOki = AddMSM6295({.clock = 1'500'000, .rom = kSampleRoms, .volume = title->okiVolume, .lowPassHz = 10'000});
+        m_pOki = AddMSM6295({.clock = 1'500'000, .rom = kSampleRom, .volume = title->okiVolume, .lowPassHz = 10'000});
         MSM6295_SetSSPin(*m_pOki, 0);
         Describe(
             {.title = title->text, .cpus = "Z-80", .chips = "YM2203 MSM6295", .defaultCommand = title->defaultCommand});

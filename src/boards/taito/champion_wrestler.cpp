@@ -11,7 +11,7 @@ private:
     bool Init() override {
         SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x40000,
                  {FixedProgram(), BankedProgram(1), Ram(0x80, 0x8F), Handled(0x90, 0xFF)});
-        if (!LoadRoms({{"c01-08.rom", kProgramRom}, {"c01-05.rom", kSampleRoms}}))
+        if (!LoadRoms({{"c01-08.rom", kProgramRom}, {"c01-05.rom", kSampleRom}}))
             return false;
         AddOpnAndLatch({.volume = 1200});
         Describe(

@@ -13,14 +13,14 @@ public:
 
 protected:
     // The first 16 KB of the program are always at 0000, and any 16 KB of it at 4000.
-    static MemoryRegion FixedProgram() { return Rom(0x00, 0x3F, Board::kProgramRom); }
+    static MemoryRegion FixedProgram() { return Rom(0x00, 0x3F, kProgramRom); }
     static MemoryRegion BankedProgram(int bank) {
-        return Banked(0x40, 0x7F, {.data = Board::kProgramRom, .size = 0x4000, .bank = bank});
+        return Banked(0x40, 0x7F, {.data = kProgramRom, .size = 0x4000, .bank = bank});
     }
 
     // Without an interrupt the program polls the latch. The FM timers raise IRQ on all of these boards.
     void MapLatch(int address, InterruptKind kind) {
-        m_nLatch = address;
+        m_nLatchAddress = address;
         this->m_pHost->InitCommLatch(0, kind);
         this->WireFmIrq(IRQKIND_IRQ);
     }
@@ -28,17 +28,17 @@ protected:
     void WriteCommand(int code) override { this->m_pHost->WriteCommLatch(code, 0); }
 
     int Read(int address) override {
-        if (address == m_nLatch)
+        if (address == m_nLatchAddress)
             return 0;
-        return address == m_nLatch + 1 ? this->m_pHost->ReadCommLatch() : Board::Read(address);
+        return address == m_nLatchAddress + 1 ? this->m_pHost->ReadCommLatch() : Board::Read(address);
     }
 
     void Write(int address, int value) override {
-        address == m_nLatch ? this->m_pHost->WriteCommLatchControl(value) : Board::Write(address, value);
+        address == m_nLatchAddress ? this->m_pHost->WriteCommLatchControl(value) : Board::Write(address, value);
     }
 
 private:
-    int m_nLatch = 0;
+    int m_nLatchAddress = 0;
 };
 
 } // namespace vorna

@@ -31,12 +31,11 @@ private:
     bool Init() override {
         SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x30000,
                  {FixedProgram(), BankedProgram(0), Ram(0x80, 0x8F), Handled(0x90, 0xFF)});
-        if (!LoadRoms({{"A96_57.33", kProgramRom}, {"A96_56.18", kSampleRoms}}))
+        if (!LoadRoms({{"A96_57.33", kProgramRom}, {"A96_56.18", kSampleRom}}))
             return false;
-        MapOpn({0x9000, 0xA000}, {.clock = 4'000'000, .volume = 768});
-        SetSsgGain(-60);
+        MapOpn({0x9000, 0xA000}, {.clock = 4'000'000, .volume = 768, .ssgGain = -60});
         m_pOpn.Stream(0, CFmOPN::kFm).panMode = m_pOpn.Stream(1, CFmOPN::kFm).panMode = PAN_LINEAR;
-        m_pMsm = Connect(m_pHost->AddMSM5205(1, 384'000), {.volume = 300, .lowPassHz = 4000});
+        m_pMsm = AddMSM5205({.clock = 384'000, .volume = 300, .lowPassHz = 4'000});
         MapLatch(0xB000, IRQKIND_NMI);
         QueueStartUp({kEnableSound});
         Describe({.title = "DARIUS (c)TAITO", .cpus = "Z-80x2", .chips = "YM2203x2 MSM5205", .defaultCommand = 0x06});
@@ -64,7 +63,7 @@ private:
             return;
         const Sample& sample = kSamples[number - 1];
         MSM5205_SetPrescaler(*m_pMsm, 0);
-        MSM5205_Play(*m_pMsm, m_pMemory.From(kSampleRoms + sample.first), sample.last - sample.first + 1);
+        MSM5205_Play(*m_pMsm, m_pMemory.From(kSampleRom + sample.first), sample.last - sample.first + 1);
     }
 
     Chips<MSM5205Chip> m_pMsm;

@@ -12,9 +12,8 @@ private:
         SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x20000, {Rom(0x00, 0x7F), Handled(0xC0, 0xF7), Ram(0xF8, 0xFF)});
         if (!LoadRoms({{"EC_04.ROM", 0}, {"EC_03.ROM", 0x10000}}))
             return false;
-        m_pHost->AddPeriodicTimer(830, 0, 0);
-        MapOpn({0xC000, 0xC800}, {.clock = 4'500'000, .volume = 720});
-        SetSsgGain(-80);
+        AddIrqTimer(830);
+        MapOpn({0xC000, 0xC800}, {.clock = 4'500'000, .volume = 720, .ssgGain = -80});
         Describe({.title = "EMPIRE CITY 1931 (c)TAITO,SEIBU",
                   .cpus = "Z-80",
                   .chips = "YM2203x2 MSM5202",

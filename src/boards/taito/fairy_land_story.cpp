@@ -57,9 +57,9 @@ constexpr Title kTitles[] = {
 } // namespace
 
 // One or two YM2149 and an MSM5232 organ chip. The program runs from a periodic IRQ.
-class CBoardFairyLandStory final : public CBoardTaito {
+class CBoardFairyLandStory final : public CBoardFrame {
 public:
-    using CBoardTaito::CBoardTaito;
+    using CBoardFrame::CBoardFrame;
 
 private:
     static constexpr int kWave = 0x10000;
@@ -75,7 +75,7 @@ private:
                   Handled(m_map.ramPage + 8, 0xDF), Rom(0xE0, 0xEF)});
         if (!LoadRomRun(title->roms, 0, title->romSize))
             return false;
-        m_pHost->AddPeriodicTimer(title->timerPeriod, 0, 0);
+        AddIrqTimer(title->timerPeriod);
         m_pHost->SetTiming(2, 10);
         m_pPsg = AddAY8910({.count = m_map.psgCount, .clock = 2'000'000, .volume = title->psgVolume});
         AddMsm5232(*title);

@@ -15,7 +15,7 @@ private:
                     .volume = 432,
                     .latchInterrupt = IRQKIND_NMI}))
             return false;
-        m_pMsm = Connect(m_pHost->AddMSM5205(1, 384'000), {.volume = 360, .lowPassHz = 8000});
+        m_pMsm = AddMSM5205({.clock = 384'000, .volume = 360, .lowPassHz = 8'000});
         Describe(
             {.title = "FULL THROTTLE (c)TAITO", .cpus = "Z-80", .chips = "YM2151 MSM5205", .defaultCommand = 0x03});
         return true;
@@ -32,7 +32,7 @@ private:
 
     void PlayFrom(int start) {
         MSM5205_SetPrescaler(*m_pMsm, 0);
-        MSM5205_Play(*m_pMsm, m_pMemory.From(kSampleRoms + start), m_nSampleEnd - start + 1);
+        MSM5205_Play(*m_pMsm, m_pMemory.From(kSampleRom + start), m_nSampleEnd - start + 1);
     }
 
     Chips<MSM5205Chip> m_pMsm;

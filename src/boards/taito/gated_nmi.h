@@ -11,7 +11,7 @@ public:
 
 protected:
     void MapLatch(int address) {
-        m_nLatch = address;
+        m_nLatchAddress = address;
         m_nNmiTimer = m_pHost->AddDeferredIrq(0, IRQKIND_NMI);
         WireFmIrq(IRQKIND_IRQ);
     }
@@ -20,11 +20,11 @@ protected:
 
 private:
     void WriteCommand(int code) override {
-        m_pMemory[m_nLatch] = code;
+        m_pMemory[m_nLatchAddress] = code;
         m_pHost->TriggerDeferredIrq(m_nNmiTimer);
     }
 
-    int m_nLatch = 0;
+    int m_nLatchAddress = 0;
     int m_nNmiTimer = 0;
 };
 

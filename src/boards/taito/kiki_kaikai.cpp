@@ -13,10 +13,9 @@ private:
                  {Rom(0x00, 0x7F), Ram(0x98, 0x9E), Handled(0x9F, 0x9F), Ram(0xA0, 0xBF), Handled(0xC0, 0xC0)});
         if (!LoadRoms({{"F6.ROM", 0}}))
             return false;
-        m_pHost->AddPeriodicTimer(1670, 0, 0);
+        AddIrqTimer(1670);
         m_pHost->ResetCommandFifo(0xFF);
-        MapOpn({0xC000}, {.clock = 3'000'000, .volume = 3000});
-        SetSsgGain(-80);
+        MapOpn({0xC000}, {.clock = 3'000'000, .volume = 3000, .ssgGain = -80});
         QueueStartUp({kEnableSound});
         Describe({.title = "奇々怪界(KIKIKAIKAI) (c)TAITO", .cpus = "Z-80", .chips = "YM2203", .defaultCommand = 0x05});
         return true;

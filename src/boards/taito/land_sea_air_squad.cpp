@@ -13,8 +13,7 @@ private:
         if (!LoadRoms({{"A64-04.44", 0}}))
             return false;
         MapLatch(0xD000);
-        MapOpn({0xA000}, {.clock = 3'000'000, .volume = 1024});
-        SetSsgGain(-60);
+        MapOpn({0xA000}, {.clock = 3'000'000, .volume = 1024, .ssgGain = -60});
         AddAY8910({.clock = 1'500'000, .volume = 512});
         QueueStartUp({kEnableSound});
         Describe({.title = "LAND SEA AIR SQUAD(陸海空) (c)TAITO",

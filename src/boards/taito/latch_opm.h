@@ -5,7 +5,7 @@
 namespace vorna {
 
 // A Z80, the latch at A000 and a YM2151 at 9000, whose two CT output lines select the program bank.
-class CBoardLatchOpm : public CBoardCommLatch<CBoardTaito> {
+class CBoardLatchOpm : public CBoardCommLatch<CBoardFrame> {
 public:
     using CBoardCommLatch::CBoardCommLatch;
 

@@ -17,8 +17,7 @@ protected:
     };
 
     void AddOpnAndLatch(const Wiring& wiring) {
-        MapOpn({wiring.opn}, {.clock = 3'000'000, .volume = wiring.volume});
-        SetSsgGain(-80);
+        MapOpn({wiring.opn}, {.clock = 3'000'000, .volume = wiring.volume, .ssgGain = -80});
         MapLatch(wiring.latch, IRQKIND_NONE);
         QueueStartUp({kEnableSound});
     }

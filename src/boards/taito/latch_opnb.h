@@ -5,7 +5,7 @@
 namespace vorna {
 
 // A Z80, a YM2610 or YM2610B at E000, the latch at E200 and the program's bank register at F200.
-class CBoardLatchOpnb : public CBoardCommLatch<CBoardTaito> {
+class CBoardLatchOpnb : public CBoardCommLatch<CBoardFrame> {
 public:
     using CBoardCommLatch::CBoardCommLatch;
 
@@ -64,7 +64,6 @@ protected:
 
 private:
     static constexpr int kAdpcmSize = 0x400000;
-    static constexpr u8 kAdpcmSilence = 0x80; // the smallest step down, then the smallest up
 };
 
 } // namespace vorna

@@ -15,8 +15,7 @@ private:
         MapLatch(0xB000);
         m_pMemory[0xB000] = kEnableSound;
         HoldNmi(true);
-        MapOpn({0x9000, 0xA000}, {.clock = 4'000'000, .volume = 1024});
-        SetSsgGain(-80);
+        MapOpn({0x9000, 0xA000}, {.clock = 4'000'000, .volume = 1024, .ssgGain = -80});
         QueueStartUp({kEnableSound});
         Describe({.title = "LEGEND OF KAGE(影の伝説) (c)TAITO",
                   .cpus = "Z-80",

@@ -57,9 +57,8 @@ private:
         Patch();
         m_nMailbox = title->mailbox;
         m_greeting = title->greeting;
-        m_pHost->AddPeriodicTimer(1660, 0, 0);
-        MapOpn({0xB000}, {.clock = 3'000'000, .volume = title->volume});
-        SetSsgGain(-80);
+        AddIrqTimer(1660);
+        MapOpn({0xB000}, {.clock = 3'000'000, .volume = title->volume, .ssgGain = -80});
         WireFmIrq(IRQKIND_IRQ);
         QueueStartUp({kEnableSound});
         Describe({.title = title->text,

@@ -42,7 +42,7 @@ private:
         SetUpCpu(m_pHost->AddCpuZ80(6'000'000), 0x10000, {Rom(0x00, 0x1F), Handled(0xA0, 0xA0), Ram(0xC8, 0xCF)});
         if (!LoadRoms({{title->programRom, 0}}))
             return false;
-        m_pHost->AddPeriodicTimer(title->timerPeriod, 0, kNoCpu);
+        AddEventTimer(title->timerPeriod);
         m_pPsg = AddAY8910({.count = 2, .clock = 1'500'000, .volume = 190});
         Describe({.title = title->text,
                   .comment = "stop -> start",

@@ -12,8 +12,7 @@ private:
         if (!LoadRoms({{"A7107.256", 0}}))
             return false;
         MapLatch(0x9000);
-        MapOpn({0xB000}, {.clock = 3'000'000, .volume = 2048});
-        SetSsgGain(-140);
+        MapOpn({0xB000}, {.clock = 3'000'000, .volume = 2048, .ssgGain = -140});
         QueueStartUp({kEnableSound});
         Describe(
             {.title = "TOKIO(SCRAMBLE FORMATION) (c)TAITO", .cpus = "Z-80", .chips = "YM2203", .defaultCommand = 0x1A});

@@ -12,8 +12,7 @@ private:
         SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x10000, {Rom(0x00, 0x7F), Ram(0x80, 0x87), Handled(0x88, 0xFF)});
         if (!LoadRoms({{"c04-06.bin", 0}}))
             return false;
-        MapOpn({0x9000}, {.clock = 3'000'000, .volume = 3840});
-        SetSsgGain(-80);
+        MapOpn({0x9000}, {.clock = 3'000'000, .volume = 3840, .ssgGain = -80});
         m_pOpn->SetTimerSpeed(0.9523F, 0.9523F);
         MapLatch(0x8800, IRQKIND_NMI);
         m_pHost->SetTiming(1, 50);

@@ -42,20 +42,20 @@ public:
     using CBoardFrame::CBoardFrame;
 
 private:
-    static constexpr int kSampleRoms = 0x10000;
+    static constexpr int kSampleRom = 0x10000;
 
     bool Init() override {
         const Title* title = FindTitle(kTitles);
         if (!title)
             return false;
         SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x50000, {Rom(0x00, 0x7F), Ram(0x80, 0x87), Handled(0x88, 0xFF)});
-        if (!LoadRoms({{title->programRom, 0}}) || !LoadRomRun(title->sampleRoms, kSampleRoms, title->sampleRomSize))
+        if (!LoadRoms({{title->programRom, 0}}) || !LoadRomRun(title->sampleRoms, kSampleRom, title->sampleRomSize))
             return false;
         if (title->id == kCombatribes)
             RepairSwappedDump();
         m_pOpm = AddOpm({.clock = 3'579'545, .volume = title->opmVolume});
         WireFmIrq(IRQKIND_IRQ);
-        m_pOki = AddMSM6295({.clock = 1'789'772, .rom = kSampleRoms, .volume = title->okiVolume, .lowPassHz = 4000});
+        m_pOki = AddMSM6295({.clock = 1'789'772, .rom = kSampleRom, .volume = title->okiVolume, .lowPassHz = 4'000});
         Describe(
             {.title = title->text, .cpus = "Z-80", .chips = "YM2151 MSM6295", .defaultCommand = title->defaultCommand});
         return true;
@@ -65,9 +65,9 @@ private:
     void RepairSwappedDump() {
         constexpr int kHalf = 0x20000;
         constexpr std::string_view kSignature = "comb";
-        const std::span<u8> upper = m_pMemory.Slice(kSampleRoms + kHalf, kHalf);
+        const std::span<u8> upper = m_pMemory.Slice(kSampleRom + kHalf, kHalf);
         if (std::ranges::equal(upper.first(kSignature.size()), kSignature))
-            std::ranges::swap_ranges(m_pMemory.Slice(kSampleRoms, kHalf), upper);
+            std::ranges::swap_ranges(m_pMemory.Slice(kSampleRom, kHalf), upper);
     }
 
     void WriteCommand(int code) override { LatchAndInterrupt(0xA000, code, IRQKIND_NMI); }

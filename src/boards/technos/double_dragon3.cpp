@@ -16,8 +16,11 @@ private:
         if (!LoadRoms({{"dd3.06", 0}, {"dd3.j7", kSampleRom}, {"dd3.j8", kSecondSampleRom}}))
             return false;
         m_pOpm = AddOpm({.clock = 3'579'545, .volume = 1200});
-        m_pOki = AddMSM6295(
-            {.count = 2, .clock = 1'431'818, .rom = {kSampleRom, kSecondSampleRom}, .volume = 3000, .lowPassHz = 8000});
+        m_pOki = AddMSM6295({.count = 2,
+                             .clock = 1'431'818,
+                             .rom = {kSampleRom, kSecondSampleRom},
+                             .volume = 3000,
+                             .lowPassHz = 8'000});
         for (MSM6295Chip& oki : m_pOki)
             MSM6295_SetSSPin(oki, 0);
         Describe({.title = "DOUBLE DRAGON3 (c)TECHNOS JAPAN 1990",

@@ -17,7 +17,7 @@ protected:
 
     // They have their rows in the mixing window, but no register that starts them is decoded.
     Chips<MSM5205Chip> AddIdleMSM5205(int count, int volume) {
-        const auto chips = Connect(m_pHost->AddMSM5205(count, 384'000), {.volume = volume, .lowPassHz = 4000});
+        const auto chips = AddMSM5205({.count = count, .clock = 384'000, .volume = volume, .lowPassHz = 4'000});
         for (MSM5205Chip& chip : chips)
             MSM5205_SetPrescaler(chip, 0);
         return chips;

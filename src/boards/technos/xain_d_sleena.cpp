@@ -13,11 +13,9 @@ private:
         if (!LoadRoms({{"3.rom", 0x8000}}))
             return false;
         m_pHost->SetTiming(1, 100);
-        m_pOpn = AddOpn({.count = 2, .clock = 3'000'000, .volume = 1920});
-        for (CFmOPN& opn : m_pOpn) {
+        m_pOpn = AddOpn({.count = 2, .clock = 3'000'000, .volume = 1920, .ssgGain = -40});
+        for (CFmOPN& opn : m_pOpn)
             opn.SetTimerSpeed(0.9523F, 0.9523F);
-            opn.SetSsgGain(-40);
-        }
         Describe({.title = "XAIN'D SLEENA(SOLAR WARRIOR) (c)TECHNOS JAPAN 1986",
                   .cpus = "6809",
                   .chips = "YM2203x2",

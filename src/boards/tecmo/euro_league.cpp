@@ -12,9 +12,7 @@ private:
         SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x20000, {Rom(0x00, 0xBF), Handled(0xE0, 0xFF)});
         if (!LoadRoms({{"EUROLEAG.1", 0}}))
             return false;
-        m_pOpn = AddOpn({.count = 2, .clock = 1'340'000, .volume = 1536});
-        for (CFmOPN& opn : m_pOpn)
-            opn.SetSsgGain(-20);
+        m_pOpn = AddOpn({.count = 2, .clock = 1'340'000, .volume = 1536, .ssgGain = -20});
         Describe({.title = "EURO LEAGUE (c)TECMO",
                   .cpus = "Z-80",
                   .chips = "YM2203x2 MSM5205",

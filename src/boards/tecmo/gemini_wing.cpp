@@ -39,7 +39,7 @@ private:
         m_pOpl = AddOpl2({.clock = 4'000'000, .volume = 128});
         m_pOpl->SetFrequencyRescale(true);
         WireFmIrq(IRQKIND_IRQ);
-        m_pMsm = Connect(m_pHost->AddMSM5205(1, 384'000), {.volume = 290, .lowPassHz = 4'000});
+        m_pMsm = AddMSM5205({.clock = 384'000, .volume = 290, .lowPassHz = 4'000});
         m_pHost->SetTiming(1, 10);
         Describe({.title = title->text,
                   .cpus = "Z-80",

@@ -37,9 +37,7 @@ private:
         SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x30000, {Rom(0x00, 0xDF), Ram(0xF0, 0xF7), Handled(0xF8, 0xFF)});
         if (!LoadRoms({{title->programRom, 0}, {title->sampleRom, kSampleRom}}))
             return false;
-        m_pOpn = AddOpn({.count = 2, .clock = 4'000'000, .volume = 1024});
-        for (CFmOPN& opn : m_pOpn)
-            opn.SetSsgGain(-85);
+        m_pOpn = AddOpn({.count = 2, .clock = 4'000'000, .volume = 1024, .ssgGain = -85});
         WireFmIrq(IRQKIND_IRQ);
         m_pOki = AddMSM6295({.clock = 1'005'714, .rom = kSampleRom, .volume = 1024, .lowPassHz = 4'000});
         MSM6295_SetSSPin(*m_pOki, 1);

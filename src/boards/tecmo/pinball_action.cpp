@@ -12,9 +12,9 @@ private:
     static constexpr int kTimerVector = 0x02;
 
     bool Init() override {
-        if (!SetUp("a-e3.bin", 90))
+        if (!Build("a-e3.bin", 90))
             return false;
-        m_pHost->AddPeriodicTimer(800, 0, kNoCpu);
+        AddEventTimer(800);
         m_pHost->SetTiming(2, 10);
         Describe({.title = "PINBALL ACTION (c)TEHKAN 1985",
                   .cpus = "Z-80",

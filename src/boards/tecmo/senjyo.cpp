@@ -40,9 +40,9 @@ private:
         SetUpCpu(m_pHost->AddCpuZ80(2'000'000), 0x10000, {Rom(0x00, 0x3F), Ram(0x40, 0x43), Handled(0x80, 0xFF)});
         if (!LoadRoms({{title->programRom, 0}}))
             return false;
-        m_pPsg = Connect(m_pHost->AddSN76496(3, 2'000'000), {.volume = title->psgVolume});
+        m_pPsg = AddSN76496({.count = 3, .clock = 2'000'000, .volume = title->psgVolume});
         m_pTone = Connect(m_pHost->AddTone(1, 125'000, "??"), {.volume = title->toneVolume});
-        m_pHost->AddPeriodicTimer(1126, 0, kNoCpu);
+        AddEventTimer(1126);
         m_pHost->SetTiming(1, 20);
         Describe({.title = title->text, .cpus = "Z-80", .chips = "SN76496x3", .defaultCommand = title->defaultCommand});
         return true;

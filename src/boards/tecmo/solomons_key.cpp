@@ -8,9 +8,9 @@ public:
 
 private:
     bool Init() override {
-        if (!SetUp("SLMN_01.BIN", 190))
+        if (!Build("SLMN_01.BIN", 190))
             return false;
-        m_pHost->AddPeriodicTimer(830, 0, 0);
+        AddIrqTimer(830);
         Describe({.title = "ソロモンの鍵 (c)TECMO",
                   .cpus = "Z-80",
                   .chips = "YM2149x3",

@@ -22,7 +22,7 @@ private:
             m_pOpl.Stream(side).pan = side * 255;
         }
         WireFmIrq(IRQKIND_IRQ);
-        m_pMsm = Connect(m_pHost->AddMSM5205(2, 384'000), {.volume = 820, .lowPassHz = 4'000});
+        m_pMsm = AddMSM5205({.count = 2, .clock = 384'000, .volume = 820, .lowPassHz = 4'000});
         m_pHost->SetTiming(1, 10);
         Describe({.title = "TECMO BOWL (c)TECMO",
                   .cpus = "Z-80",

@@ -8,7 +8,7 @@ public:
 
 private:
     bool Init() override {
-        return SetUp({.cpuClock = 2'000'000,
+        return Build({.cpuClock = 2'000'000,
                       .programRom = "TO-6.BIN",
                       .sampleRom = "TO-5.BIN",
                       .psgVolume = 90,

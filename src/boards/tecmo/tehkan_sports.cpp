@@ -9,15 +9,15 @@ constexpr int kSampleRom = 0x10000;
 
 } // namespace
 
-bool CBoardTehkanSports::SetUp(const Setup& setup) {
+bool CBoardTehkanSports::Build(const Setup& setup) {
     SetUpCpu(m_pHost->AddCpuZ80(setup.cpuClock), 0x30000,
              {Rom(0x00, 0x3F), Ram(0x40, 0x47), Handled(0x80, 0x80), Handled(0xC0, 0xC0)});
     std::ranges::fill(m_pMemory.From(0), setup.blank);
     if (!LoadRoms({{setup.programRom, 0}, {setup.sampleRom, kSampleRom}}))
         return false;
     m_pPsg = AddAY8910({.count = 2, .clock = 1'500'000, .volume = setup.psgVolume});
-    m_pMsm = Connect(m_pHost->AddMSM5205(1, 384'000), {.volume = setup.msmVolume, .lowPassHz = 4'000});
-    m_pHost->AddPeriodicTimer(1660, 0, 0);
+    m_pMsm = AddMSM5205({.clock = 384'000, .volume = setup.msmVolume, .lowPassHz = 4'000});
+    AddIrqTimer(1660);
     Describe({.title = setup.title,
               .cpus = "Z-80",
               .chips = "YM2149x2 MSM5205",

@@ -22,7 +22,7 @@ protected:
         const char* title = "";
     };
 
-    bool SetUp(const Setup& setup);
+    bool Build(const Setup& setup);
 
 private:
     void WriteCommand(int code) override;

@@ -12,7 +12,7 @@ public:
 protected:
     static constexpr int kLatch = 0x8000;
 
-    bool SetUp(const char* programRom, int volume) {
+    bool Build(const char* programRom, int volume) {
         SetUpCpu(m_pHost->AddCpuZ80(3'000'000), 0x10000, {Rom(0x00, 0x3F), Ram(0x40, 0x47)});
         if (!LoadRoms({{programRom, 0}}))
             return false;

@@ -8,7 +8,7 @@ public:
 
 private:
     bool Init() override {
-        return SetUp({.cpuClock = 3'000'000,
+        return Build({.cpuClock = 3'000'000,
                       .programRom = "TWC-6.BIN",
                       .sampleRom = "TWC-5.BIN",
                       .blank = 0xFF,

@@ -17,7 +17,7 @@ private:
                   .comment = "STOP -> SELECT",
                   .cpus = "Z-80",
                   .chips = "YM2151",
-                  .defaultCommand = 2,
+                  .defaultCommand = 0x02,
                   .stopCode = 0xFE});
         return true;
     }

@@ -29,7 +29,10 @@ private:
 
     void WriteCommand(int code) override { PortAndInterrupt(kLatch, code, IRQKIND_NMI); }
 
-    int PortRead(int port) override { return (port &= 0xFF) == 0x02 ? m_pOpl->ReadStatus() : m_pPorts[port]; }
+    int PortRead(int port) override {
+        port &= 0xFF;
+        return port == 0x02 ? m_pOpl->ReadStatus() : m_pPorts[port];
+    }
 
     void PortWrite(int port, int value) override {
         switch (port &= 0xFF) {

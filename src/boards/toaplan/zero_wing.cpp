@@ -45,7 +45,7 @@ private:
         SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x10000, {Rom(0x00, 0x7F), Ram(0x80, 0xFF)});
         if (!LoadRoms({{title->programRom, 0}}))
             return false;
-        m_pHost->ArmOneShotTimer(m_pHost->AddOneShotTimer(0, -1), 5000);
+        m_pHost->ArmOneShotTimer(m_pHost->AddOneShotTimer(0, kNoCpu), 5000);
         m_pHost->SetTiming(5, 40);
         m_pOpl = AddOpl({.clock = 3'579'545, .volume = title->volume});
         m_nFmPort = title->fmPort;
@@ -64,10 +64,14 @@ private:
 
     void WriteCommand(int code) override { m_pMemory[m_nBoardId == kPyros ? 0xC000 : 0x8000] = code; }
 
-    int PortRead(int port) override { return (port &= 0xFF) == m_nFmPort ? m_pOpl->ReadStatus() : m_pPorts[port]; }
+    int PortRead(int port) override {
+        port &= 0xFF;
+        return port == m_nFmPort ? m_pOpl->ReadStatus() : m_pPorts[port];
+    }
 
     void PortWrite(int port, int value) override {
-        if (InRange(port &= 0xFF, m_nFmPort, m_nFmPort + 1))
+        port &= 0xFF;
+        if (InRange(port, m_nFmPort, m_nFmPort + 1))
             WriteFm(*m_pOpl, port, value);
         m_pPorts[port] = value;
     }

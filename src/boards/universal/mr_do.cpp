@@ -47,8 +47,8 @@ private:
         if (!LoadRoms({{m_pTitle->programRom, 0}}))
             return false;
         std::ranges::fill(Packet(), 0xFF);
-        m_pHost->AddPeriodicTimer(207, 0, 0);
-        m_pPsg = Connect(m_pHost->AddSN76496(4, 4'000'000), {.volume = m_pTitle->volume});
+        AddIrqTimer(207);
+        m_pPsg = AddSN76496({.count = 4, .clock = 4'000'000, .volume = m_pTitle->volume});
         Describe({.title = m_pTitle->text,
                   .cpus = "Z-80",
                   .chips = "SN76496x4",

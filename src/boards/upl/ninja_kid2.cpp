@@ -49,7 +49,7 @@ private:
                 std::ranges::copy(m_pMemory.Slice(0x8000, 0x8000), m_pMemory.From(half).begin());
         }
         m_nLatchAddress = 0xE000;
-        AddOpnPair(768, title->ssgGain);
+        AddSound(768, title->ssgGain);
         WireFmIrq(IRQKIND_IRQ);
         Describe({.title = title->text, .cpus = "Z-80", .chips = "YM2203x2", .defaultCommand = title->defaultCommand});
         return true;

@@ -34,8 +34,8 @@ public:
 
 private:
     static constexpr int kProgramRom = 0x10000;
-    static constexpr int kAdpcmBRom = 0x50000;
-    static constexpr int kAdpcmARom = 0x450000;
+    static constexpr int kAdpcmB = 0x50000;
+    static constexpr int kAdpcmA = 0x450000;
     static constexpr int kStop = 0x05;
 
     bool Init() override {
@@ -46,12 +46,12 @@ private:
         SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x850000,
                  {Rom(0x00, 0x77, kProgramRom), Ram(0x78, 0x7F),
                   Banked(0x80, 0xFF, {.data = kProgramRom, .size = 0x8000, .bank = 1})});
-        if (!LoadRoms({{title.programRom, kProgramRom}, {title.adpcmBRom, kAdpcmBRom}, {title.adpcmARom, kAdpcmARom}}))
+        if (!LoadRoms({{title.programRom, kProgramRom}, {title.adpcmBRom, kAdpcmB}, {title.adpcmARom, kAdpcmA}}))
             return false;
         m_pPorts[title.commandPort] = kStop;
         m_pOpnb = AddOpnb({.clock = 8'000'000,
-                           .adpcmA = kAdpcmARom,
-                           .adpcmB = kAdpcmBRom,
+                           .adpcmA = kAdpcmA,
+                           .adpcmB = kAdpcmB,
                            .volume = title.volume,
                            .ssgVolume = title.volume,
                            .adpcmLowPassHz = 12'000});

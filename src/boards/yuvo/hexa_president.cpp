@@ -16,7 +16,7 @@ private:
         SetUpCpu(
             m_pHost->AddCpuZ80(4'000'000), 0x430000,
             {Rom(0x00, 0x3F, kProgramRom), Banked(0x40, 0x7F, {.data = kProgramRom, .size = 0x4000}), Ram(0x80, 0x80)});
-        std::ranges::fill(m_pMemory.From(kAdpcmB), 0x80);
+        std::ranges::fill(m_pMemory.From(kAdpcmB), kAdpcmSilence);
         if (!LoadRoms({{"ghp_snd.bin", kProgramRom}, {"ghp_voia.bin", kAdpcmA}, {"ghp_voib.bin", kAdpcmA + 0x80000}}))
             return false;
         m_pHost->SetTiming(1, 100);
@@ -40,7 +40,10 @@ private:
             PortAndInterrupt(0x86, code, IRQKIND_IRQ);
     }
 
-    int PortRead(int port) override { return (port &= 0xFF) <= 0x03 ? ReadOpnb(*m_pOpnb, port) : m_pPorts[port]; }
+    int PortRead(int port) override {
+        port &= 0xFF;
+        return port <= 0x03 ? ReadOpnb(*m_pOpnb, port) : m_pPorts[port];
+    }
 
     void PortWrite(int port, int value) override {
         switch (port &= 0xFF) {
