@@ -99,6 +99,35 @@ def without_silence(frames):
     return b"".join(frames[i:i + 4] for i in range(0, len(frames) - 3, 4) if any(frames[i:i + 4]))
 
 
+def shown_window(name):
+    search = ["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"]
+    return subprocess.run(search, capture_output=True, text=True).stdout.strip()
+
+
+def place_of(name):
+    text = subprocess.check_output(["xdotool", "getwindowgeometry", shown_window(name)], text=True)
+    return tuple(map(int, re.search(r"Position: (-?\d+),(-?\d+)", text).groups()))
+
+
+def move_the_frame_with_a_hidden_window():
+    def toggle(shown):
+        press("F2")
+        wait_for("the message window", lambda: bool(shown_window("MessageWindow")) == shown)
+
+    def level_with_the_frame():
+        return place_of("MessageWindow")[1] == place_of("vorna")[1]
+
+    toggle(True)
+    wait_for("the message window's first place", level_with_the_frame)
+    toggle(False)
+    before = place_of("vorna")
+    subprocess.run(["xdotool", "windowmove", shown_window("vorna"), "100", "100"], check=True)
+    wait_for("the frame to move", lambda: place_of("vorna") != before)
+    toggle(True)
+    wait_for("the message window to come back beside the frame", level_with_the_frame)
+    toggle(False)
+
+
 def load_the_demo():
     press("ctrl+l")
     wait_for_window(r"Load \[Total:719 Available:1\]")
@@ -152,6 +181,7 @@ def main(program, seed):
 
         with running(program, cwd=folder) as player:
             wait_for_window("vorna")
+            move_the_frame_with_a_hidden_window()
             load_the_demo()
             log_the_tuning_fork(fork)
             fade_the_tune(tune)

@@ -1,8 +1,8 @@
 #include "app/about_dialog.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 
 namespace vorna {
 
@@ -11,8 +11,8 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
 
     auto* icon = new QLabel;
     icon->setPixmap(windowIcon().pixmap(48));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* ok = new QPushButton("OK");
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QGridLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -20,7 +20,7 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(icon, 0, 0, 2, 1);
     layout->addWidget(new QLabel("<b>Vorna " VORNA_VERSION "</b>"), 0, 1);
     layout->addWidget(new QLabel("Arcade game music, played on emulated sound boards"), 1, 1);
-    layout->addWidget(buttons, 2, 0, 1, 2);
+    layout->addWidget(ok, 2, 1, Qt::AlignRight);
 }
 
 } // namespace vorna

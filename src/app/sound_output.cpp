@@ -14,6 +14,9 @@ using Clock = CFillPacer::Clock;
 constexpr auto kTimerPeriod = 4ms;
 constexpr auto kMinFillInterval = 8ms;
 
+// The buffer of the device is cut to fit the ring. With a shorter ring than this a sound server keeps running dry.
+constexpr auto kMinRingTime = 64ms;
+
 } // namespace
 
 CSoundOutput::CSoundOutput(const PlayerSettings& settings, std::recursive_mutex& lock,
@@ -27,13 +30,17 @@ CSoundOutput::~CSoundOutput() {
 }
 
 bool CSoundOutput::Open(CMessageSink& messages) {
-    SBPort_Open(m_settings.WaveBufBlock, m_settings.SBport);
+    const auto blockTime = m_settings.WaveBufTime * 1ms;
+    const auto fillInterval = std::max(blockTime, kMinFillInterval);
+    const int blocks = std::max<int>(m_settings.WaveBufBlock, (kMinRingTime + blockTime - 1ms) / blockTime);
     const int blockFrames = m_settings.WaveBufTime * m_nRate / 1000;
-    if (!m_device.Open({m_settings.DeviceName, m_nRate, blockFrames * m_settings.WaveBufBlock})) {
+
+    SBPort_Open(blocks * blockTime / fillInterval, m_settings.SBport); // its queue counts fills
+    if (!m_device.Open({m_settings.DeviceName, m_nRate, blockFrames * blocks})) {
         messages.AddMessage("!!(DSound) Can't Open Device.", true);
         return false;
     }
-    m_pacer = {std::max(m_settings.WaveBufTime * 1ms, kMinFillInterval), Clock::now()};
+    m_pacer = {fillInterval, Clock::now()};
     if (!m_timer.Start(kTimerPeriod, [this] { TimerProc(); })) {
         messages.AddMessage("!!(Timer) Can't Start MMTimer.", true);
         return false;

@@ -125,10 +125,10 @@ void CVornaView::RestartWith(const PlayerSettings& settings) {
     CloseBoard();
     CloseSoundOutput();
     m_settings = settings;
-    SaveSettings();
     OpenSoundOutput();
     InitBoard(m_nTitleId, m_romName);
     TitleChanged();
+    SaveSettings(); // last, since listing the title data would wipe out the line that tells of a failure
 }
 
 } // namespace vorna

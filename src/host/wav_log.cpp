@@ -60,9 +60,10 @@ void CWavLog::Write(std::span<const StereoFrame> frames) {
     const std::size_t written =
         std::fwrite(frames.data(), sizeof(StereoFrame), std::min(frames.size(), room), m_file.get());
     m_nFrames += written;
-    m_bFailed |= written < frames.size();
-    if (frames.size() > room)
+    if (written < frames.size()) {
+        m_bFailed = true;
         Close();
+    }
 }
 
 bool CWavLog::Close() {

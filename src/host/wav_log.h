@@ -23,7 +23,7 @@ public:
     bool Open(std::string_view path, int rate);
     bool IsOpen() const { return m_file != nullptr; }
 
-    // A file that is full is closed.
+    // A file that is full, or whose disk is, is closed.
     void Write(std::span<const StereoFrame> frames);
 
     // False when the file lacks some of what it was given.

@@ -10,8 +10,9 @@ namespace vorna {
 
 namespace {
 
-// The device's own buffer. At about 46 ms it outlasts the pauses of a busy machine, which 12 ms do not.
-constexpr int kMaxChunkFrames = 2048;
+// The device's own buffer: 2048 frames at 44100 Hz. That outlasts the pauses of a busy machine, which 12 ms do not;
+// more would only make the sound lag behind the level meter.
+constexpr int kMaxChunkMs = 64;
 
 // SDL's tables of devices are not safe to share, and a lost device is opened again by the thread that fills it.
 std::mutex g_sdlLock;
@@ -44,7 +45,10 @@ CSoundDevice::~CSoundDevice() {
 std::vector<std::string> CSoundDevice::ListNames() {
     const CSoundDevice keepsDriverLoaded;
     const std::scoped_lock lock(g_sdlLock);
-    return NamesOfDevices();
+    std::vector<std::string> names = NamesOfDevices();
+    if (!names.empty())
+        names.emplace_back(kDefaultName);
+    return names;
 }
 
 bool CSoundDevice::Open(Setup setup) {
@@ -85,8 +89,9 @@ void CSoundDevice::Play() {
         SDL_PauseAudioDevice(m_nDevice, SDL_FALSE);
 }
 
+// A fill renews up to a quarter of the ring. The rest is shared between the chunk and the reserve for a late fill.
 int CSoundDevice::ChunkFrames() const {
-    return std::bit_floor<u32>(std::min(m_setup.ringFrames / 4, kMaxChunkFrames));
+    return std::bit_floor<u32>(std::min(m_setup.ringFrames * 3 / 8, m_setup.rate * kMaxChunkMs / 1000));
 }
 
 void CSoundDevice::TakeChunk(void* device, u8* stream, int bytes) {

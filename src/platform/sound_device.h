@@ -12,6 +12,9 @@ namespace vorna {
 // A sound card, or a sound server's sink, that plays 16-bit stereo from a ring. One thread at a time uses it.
 class CSoundDevice {
 public:
+    // Stands for whichever device the system prefers.
+    static constexpr char kDefaultName[] = "(default)";
+
     struct Setup {
         std::string name; // one of ListNames; any other means the default device
         int rate = 0;
@@ -23,6 +26,7 @@ public:
     CSoundDevice(const CSoundDevice&) = delete;
     CSoundDevice& operator=(const CSoundDevice&) = delete;
 
+    // With kDefaultName, unless there is no device at all.
     static std::vector<std::string> ListNames();
 
     // Both leave the ring empty and the device waiting for Play.

@@ -1,5 +1,6 @@
 // The view and its audio thread together.
 
+#include "app/full_disk.h"
 #include "app/player_rig.h"
 
 #include <QCheckBox>
@@ -57,6 +58,24 @@ TEST_F(Playing, FadeTakesTwoSecondsAndEndsTheLogAndLoggingEndsWithTheTitle) {
     EXPECT_TRUE(Action("WAVfile").isChecked());
     Press(Qt::Key_F12);
     EXPECT_FALSE(Action("WAVfile").isChecked());
+}
+
+TEST_F(Playing, FullDiskIsReportedAtOnceAndTheTitleDataDoesNotWipeTheLineOut) {
+    folder.Write("title.ini", "#quarth\n05 A tune\n");
+    Launch("WavDir=.\n");
+    Load(kQuarth);
+    const std::string oldSettings = ReadFile(folder / "vorna.ini");
+    std::vector<std::string> afterLogging;
+    {
+        const CFullDisk full(100);
+        Press(Qt::Key_W, Qt::ControlModifier);
+        Press(Qt::Key_Space);
+        Eventually([&] { return (afterLogging = Messages()).size() > 1; });
+        WithDialog<QDialog>([&] { Action("SystemSetting").trigger(); }, &QDialog::accept);
+    }
+    EXPECT_THAT(afterLogging, ElementsAre("05 A tune", "WAV file write error."));
+    EXPECT_THAT(Messages(), ElementsAre("05 A tune", "Can't write file." + (folder / "vorna.ini").string()));
+    EXPECT_EQ(ReadFile(folder / "vorna.ini"), oldSettings);
 }
 
 TEST_F(Playing, FrameTitleTellsWhatIsAskedForAndAStartingBoardHoldsTheClock) {

@@ -1,14 +1,11 @@
 #include "app/settings_file.h"
 
+#include "app/full_disk.h"
 #include "common/text.h"
 #include "files/user_files.h"
 #include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
-
-#include <csignal>
-
-#include <sys/resource.h>
 
 namespace vorna::test {
 namespace {
@@ -19,24 +16,6 @@ using testing::Not;
 StoredSettings Parse(const std::string& keys, bool softwareOplOnly = false) {
     return ParseSettings("[VORNA]\n" + keys, softwareOplOnly);
 }
-
-// While it lives, a write that would take a file beyond `room` bytes fails.
-class CFullDisk {
-public:
-    explicit CFullDisk(rlim_t room) {
-        getrlimit(RLIMIT_FSIZE, &m_oldLimit);
-        const rlimit limit{room, m_oldLimit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~CFullDisk() {
-        setrlimit(RLIMIT_FSIZE, &m_oldLimit);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_oldLimit{};
-    const sighandler_t m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 TEST(SettingsFile, TheFirstSaveWritesEveryKeyWithItsDefault) {
     const CTempFolder folder;

@@ -110,6 +110,31 @@ TEST_F(SoundOutput, LevelsArePostedOnlyWithAHostAndTheMeterOn) {
     EXPECT_FALSE(output->TakeLevel());
 }
 
+// The first fill renders the whole ring.
+TEST_F(SoundOutput, RingHoldsItsBlocksButNoLessThanASoundServerNeeds) {
+    const struct {
+        int rate, blockTime, blocks, frames;
+    } cases[] = {{44'100, 16, 16, 705 * 16}, {44'100, 4, 4, 176 * 16}, {11'025, 10, 4, 110 * 7}};
+    for (const auto& c : cases) {
+        driver.settings.SamplingRate = c.rate;
+        driver.settings.WaveBufTime = c.blockTime;
+        driver.settings.WaveBufBlock = c.blocks;
+        played = 0;
+        output.emplace(driver.settings, lock, [this](int frames) { played += played == 0 ? frames : 0; });
+        PlayTone();
+        ASSERT_TRUE(output->Open(driver));
+        ASSERT_TRUE(Eventually([&] { return played > 0; }));
+        EXPECT_EQ(played, c.frames);
+        output.reset();
+    }
+}
+
+TEST_F(SoundOutput, DefaultDeviceCanBeChosenAgain) {
+    EXPECT_THAT(CSoundDevice::ListNames(), testing::Contains(CSoundDevice::kDefaultName));
+    driver.settings.DeviceName = CSoundDevice::kDefaultName;
+    EXPECT_TRUE(Open());
+}
+
 TEST_F(SoundOutput, LoadIsRenderTimeOverPlayTime) {
     std::atomic<int> fills = 0;
     driver.settings.WaveBufBlock = 4;

@@ -110,6 +110,7 @@ QWidget* CColorsDialog::CreateWindowGroup() {
     AddColorRow(grid, "BackGround", BACK);
 
     m_pBitmap = new QComboBox;
+    m_pBitmap->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon); // a long name widens nothing
     for (const std::string& name : m_bitmapNames)
         m_pBitmap->addItem(name.empty() ? "none" : ToQString(name));
     m_pBitmap->setCurrentIndex(FindBitmap(m_bitmapNames, m_settings.Bitmap));

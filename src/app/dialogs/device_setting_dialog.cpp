@@ -4,6 +4,7 @@
 #include "app/qt_text.h"
 #include "app/settings_file.h"
 #include "common/text.h"
+#include "platform/sound_device.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -64,6 +65,7 @@ CDeviceSettingDialog::CDeviceSettingDialog(PlayerSettings& settings, std::vector
     std::ranges::stable_sort(m_deviceNames, {}, [](const std::string& name) { return ToLower(name); });
     m_pDevice = new QComboBox;
     m_pDevice->setObjectName("device");
+    m_pDevice->setPlaceholderText(CSoundDevice::kDefaultName);
     m_pDevice->setMinimumContentsLength(24);
     m_pDevice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const std::string& name : m_deviceNames)

@@ -6,6 +6,8 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QTimer>
+#include <QWindow>
 
 namespace vorna {
 
@@ -14,6 +16,13 @@ CToolWindow::CToolWindow(const QString& title, QWidget* parent)
     setWindowTitle(title);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+// A hidden window has no decoration. If it was moved or resized meanwhile, Qt would give its corner to the inside, and
+// the title bar would come back above it, over the window there.
+void CToolWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous())
+        windowHandle()->setFramePosition(pos());
 }
 
 CStripWindow::CStripWindow(const QString& title, QWidget* parent) : CToolWindow(title, parent) {
@@ -25,10 +34,12 @@ CStripWindow::CStripWindow(const QString& title, QWidget* parent) : CToolWindow(
     adjustSize();
 }
 
+// Hidden and shown again in one go, the window would flicker, and lose its place before the window manager had
+// answered.
 void CStripWindow::Detach() {
-    hide();
     DestroyStrips();
     m_bAttached = false;
+    QTimer::singleShot(0, this, [this] { ShowAll(isVisible()); });
 }
 
 void CStripWindow::SetStrips(const std::vector<QWidget*>& strips) {

@@ -15,13 +15,16 @@ namespace vorna {
 class CToolWindow : public QWidget {
 protected:
     CToolWindow(const QString& title, QWidget* parent);
+
+private:
+    void showEvent(QShowEvent* event) override;
 };
 
 // A tool window that is a stack of strips for the loaded board, and just large enough for them. Only the view shows and
 // hides it.
 class CStripWindow : public CToolWindow {
 public:
-    // Removes the strips, which are all that knows the host, and hides the window.
+    // Removes the strips, which are all that knows the host, and hides the window unless others follow at once.
     void Detach();
 
     // Without a host the window stays hidden.

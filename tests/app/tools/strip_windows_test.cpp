@@ -110,8 +110,14 @@ TEST_F(StripWindows, AreSeenOnlyWithAHostAndFitTheirStrips) {
     EXPECT_FALSE(fromTheUser.isAccepted());
 
     mixing.Detach();
-    EXPECT_FALSE(mixing.isVisible());
+    mixing.Attach(rig.host, lock);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mixing.isVisible()) << "from one title to the next";
+
+    mixing.Detach();
     EXPECT_THAT(Fields(mixing), testing::IsEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(mixing.isVisible());
     mixing.ShowAll(true);
     EXPECT_FALSE(mixing.isVisible());
 
