@@ -20,8 +20,8 @@ struct H6280State {
     u8 irqMask = 0;    // bit 0 holds back IRQ2, bit 1 IRQ1 and bit 2 the timer
     u8 irqPending = 0; // the requests, in the same bits
     bool nmiPending = false;
-    bool busy = false;   // in the midst of its work, where a request has to wait for the end of the instruction
-    int extraCycles = 0; // of interrupt entries that no budget has paid for yet
+    bool busy = false;       // in the midst of its work, where a request has to wait for the end of the instruction
+    int extraCycles = 0;     // of interrupt entries that no budget has paid for yet
     int transferBacklog = 0; // the cycles of block transfers, less the budgets since
 
     bool timerEnable = false;

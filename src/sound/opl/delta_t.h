@@ -16,7 +16,8 @@ public:
 
     void Start(bool repeats);
 
-    // Fills the output for as long as the sample lasts, at `step` 65536ths of a nibble a frame. False when it has ended.
+    // Fills the output for as long as the sample lasts, at `step` 65536ths of a nibble a frame. False when it has
+    // ended.
     bool Play(StreamBuffer output, int step, int volume);
 
 private:
