@@ -5,6 +5,7 @@
 #include "cpu/m6800/m6800.h"
 #include "cpu/m6809/m6809.h"
 #include "cpu/z80/z80.h"
+#include "host/cpu_slots.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,33 @@ TEST_P(EveryCore, DoesNotNoticeAContextSwapInsideAnAccess) {
         core.setContext(running);
     };
     EXPECT_TRUE(trafficWith(interruptTheOther) == trafficWith([] {}));
+}
+
+// Reset leaves some registers alone (the stack pointers of the Motorola parts, for one), and the live ones
+// are shared by every board that the process plays.
+TEST_P(EveryCore, ANewCpuKeepsNothingOfTheLastTitle) {
+    struct : CBusClient {
+        int Read(int) override { return 0; }
+        void Write(int, int) override {}
+        int FetchOpcode(int) override { return 0; }
+        int PortRead(int) override { return 0; }
+        void PortWrite(int, int) override {}
+        void InterruptReturn(InterruptReturnKind) override {}
+    } board;
+    const CpuCore& core = GetParam().core;
+    const auto dumpAfterReset = [&] {
+        CCpuSlots cpus;
+        cpus.Add(core, 1'000'000, board);
+        cpus.Reset();
+        return core.dumpRegisters().lines;
+    };
+
+    core.setContext({});
+    const auto fresh = dumpAfterReset();
+    CCpuRig lastTitle(core, GetParam().space);
+    FillWithNoise(lastTitle, 2);
+    RunWild(lastTitle, 500);
+    EXPECT_EQ(dumpAfterReset(), fresh);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cpu, EveryCore, testing::ValuesIn(kCores), testing::PrintToStringParamName());
