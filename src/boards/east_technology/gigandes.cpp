@@ -76,6 +76,7 @@ private:
         switch (address) {
         case 0xE000 ... 0xE003: return WriteFmBanks(*m_pOpnb, address, value);
         case 0xE200: return m_pHost->WriteCommLatchControl(value);
+        case 0xE201: return; // the latch is read here, not written
         case 0xF200: SetBank(value); break;
         }
         m_pMemory[address] = value;

@@ -19,6 +19,12 @@ private:
     }
 
     void WriteCommand(int code) override { m_pMemory[0xD000] = code; }
+
+    // The chips' addresses keep what was written too, though a read finds the chip.
+    void Write(int address, int value) override {
+        m_pMemory[address] = value;
+        CBoardMappedOpn::Write(address, value);
+    }
 };
 
 template BoardMaker MakeBoard<CBoardTurtleShip>;

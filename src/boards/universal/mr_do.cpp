@@ -66,6 +66,7 @@ private:
         if (code < kStop) {
             packet[1] = code;
             packet[2] = 0x01;
+            packet[3] = 0xFF;
         } else {
             packet[1] = 0xFF;
             std::ranges::fill(m_pMemory.Slice(kRequestFlags, m_pTitle->requestFlags), 2);

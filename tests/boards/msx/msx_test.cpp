@@ -55,6 +55,13 @@ TEST(Msx, PlainMapperHasAFixedFirstPageAndNoScc) {
         rig.Write(address, bank);
     EXPECT_EQ(Pages(rig), (Bytes{0, 2, 3, 4}));
     EXPECT_EQ(rig.Read(0x9800), 3);
+
+    // The BIOS selects no bank for the first page: its five bytes stay NOPs at each of the three places.
+    for (const int selects : {0x0005, 0x0101, 0x0200}) {
+        for (int offset = 0; offset < 5; ++offset)
+            EXPECT_EQ(rig.Read(selects + offset), 0) << selects + offset;
+        EXPECT_EQ(rig.Read(selects + 5), 0x3E) << selects;
+    }
 }
 
 TEST(Msx, SoundCartridgeHasPagesOfRam) {

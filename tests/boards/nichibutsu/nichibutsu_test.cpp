@@ -31,6 +31,9 @@ TEST(Cop01, TimerSetsTheBitThatAReadClears) {
     rig.Deliver(0x0D);
     EXPECT_EQ(rig.Read(Port(0x06)), 0x1B);
     EXPECT_EQ(rig.Read(Port(0x06)), 0x1A);
+
+    rig.Deliver(0x7FFFFF8D);
+    EXPECT_EQ(rig.Read(Port(0x06)), 0x1A) << "a byte, whatever the code";
 }
 
 TEST(TerraCresta, CommandStaysUntilItIsAcknowledged) {

@@ -58,12 +58,27 @@ TEST(Gigandes, OtherLatchPortNamesTheSetAndAStopGoesToBoth) {
     rig.Deliver(0x112);
     EXPECT_EQ(LatchPort(rig, 1), 0x12);
     EXPECT_EQ(LatchPort(rig, 0), 0x01);
+    for (const auto& [address, value] : Writes{{0xE200, 0x06}, {0xE201, 0x5A}}) {
+        rig.Write(address, value);
+        EXPECT_EQ(rig.Image()[address], 0) << "the latch is no memory";
+    }
 
     rig.DeliverStop();
     for (const int set : {0x10, 0x01}) {
         rig.Render(0.017);
         EXPECT_EQ(LatchPort(rig, 1), 0);
         EXPECT_EQ(LatchPort(rig, 0), set);
+    }
+}
+
+TEST(TurtleShip, ChipAddressesKeepTheirWritesButReadTheChips) {
+    CBoardRig rig;
+    ASSERT_TRUE(rig.StartHalted(4000));
+    for (const int address : {0xF000, 0xF001, 0xF002, 0xF003})
+        rig.Write(address, 0x55);
+    for (const int address : {0xF000, 0xF001, 0xF002, 0xF003}) {
+        EXPECT_EQ(rig.Image()[address], 0x55) << address;
+        EXPECT_NE(rig.Read(address), 0x55) << address;
     }
 }
 
