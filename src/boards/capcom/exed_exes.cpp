@@ -8,7 +8,11 @@ public:
     using CBoardFrame::CBoardFrame;
 
 private:
+    static constexpr int kId = 170;
+
     bool Init() override {
+        if (m_nBoardId != kId)
+            return false;
         SetUpCpu(m_pHost->AddCpuZ80(3'000'000), 0x10000, {Rom(0x00, 0x3F), Ram(0x40, 0x47), Handled(0x60, 0xFF)});
         if (!LoadRoms({{"11e_ee01.bin", 0}}))
             return false;

@@ -8,7 +8,11 @@ public:
     using CBoardFrame::CBoardFrame;
 
 private:
+    static constexpr int kId = 168;
+
     bool Init() override {
+        if (m_nBoardId != kId)
+            return false;
         SetUpCpu(m_pHost->AddCpuM6809(2'000'000), 0x10000,
                  {Ram(0x00, 0x07), Handled(0x20, 0x40), Handled(0xA0, 0xA0), Rom(0xE0, 0xFF)});
         if (!LoadRoms({{"ss3.v12", 0xE000}}))

@@ -9,9 +9,12 @@ public:
     using CBoardDataEastFm::CBoardDataEastFm;
 
 private:
+    static constexpr int kId = 1245;
     static constexpr int kProgramRom = 0x10000;
 
     bool Init() override {
+        if (m_nBoardId != kId)
+            return false;
         SetUpCpu(m_pHost->AddCpuM6502(1'500'000), 0x20000,
                  {Ram(0x00, 0x07), Handled(0x08, 0x3F), Banked(0x40, 0x7F, {.data = kProgramRom, .size = 0x4000}),
                   Rom(0x80, 0xFF, kProgramRom)});

@@ -116,9 +116,10 @@ private:
         return address == kOki && m_pOki ? MSM6295_ReadStatus(*m_pOki) : CBoardDataEastFm::Read(address);
     }
 
+    // The MSM6295's commands are also kept in the image.
     void Write(int address, int value) override {
         if (address == kOki && m_pOki)
-            return MSM6295_Write(*m_pOki, value);
+            MSM6295_Write(*m_pOki, value);
         CBoardDataEastFm::Write(address, value);
     }
 

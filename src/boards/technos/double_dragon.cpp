@@ -8,7 +8,11 @@ public:
     using CBoardTechnos6809::CBoardTechnos6809;
 
 private:
+    static constexpr int kId = 2305;
+
     bool Init() override {
+        if (m_nBoardId != kId)
+            return false;
         SetUp6809(0x50000, {Ram(0x00, 0x0F), Handled(0x10, 0x7F), Rom(0x80, 0xFF)});
         if (!LoadRoms({{"a_s2_d01.bin", 0x8000}, {"a_s6_d07.bin", 0x10000}, {"a_r6_d08.bin", 0x20000}}))
             return false;

@@ -10,8 +10,11 @@ public:
 private:
     static constexpr int kSampleRom = 0x10000;
     static constexpr int kSecondSampleRom = 0x50000;
+    static constexpr int kId = 2307;
 
     bool Init() override {
+        if (m_nBoardId != kId)
+            return false;
         SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x90000, {Rom(0x00, 0xBF), Ram(0xC0, 0xC7), Handled(0xC8, 0xFF)});
         if (!LoadRoms({{"dd3.06", 0}, {"dd3.j7", kSampleRom}, {"dd3.j8", kSecondSampleRom}}))
             return false;

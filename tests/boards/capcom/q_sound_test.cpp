@@ -70,6 +70,16 @@ TEST(Cps2, BanksRunOnIntoTheSecondProgramRom) {
     EXPECT_EQ(rig.Image()[0x510000], 0x42);
 }
 
+TEST(Cps2, SampleRomsFillTheSampleAreaInTurn) {
+    RomSet files;
+    for (const int rom : {1, 2, 3, 4, 5, 6, 7, 8})
+        files["ssf-q" + std::to_string(rom) + ".bin"] = {static_cast<u8>(rom)};
+    CBoardRig rig;
+    ASSERT_TRUE(rig.StartHalted(230, files));
+    for (const int rom : {1, 2, 3, 4, 5, 6, 7, 8})
+        EXPECT_EQ(rig.Image()[0x110000 + (rom - 1) * 0x80000], rom);
+}
+
 TEST(StreetFighterEx, SendsEachCommandAsTwoBytes) {
     using testing::ElementsAre;
     CBoardRig rig;

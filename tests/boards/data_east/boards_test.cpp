@@ -56,6 +56,8 @@ TEST(HeavyBarrel, TextsNameTheYearAndTheChipsOfTheTitle) {
     ASSERT_TRUE(rig.Start(1211));
     EXPECT_EQ(rig.host.GetBoardInfo()->title, "HEAVY BARREL (c)DATA EAST 1987");
     EXPECT_EQ(rig.host.GetBoardInfo()->chipList, "YM2203 YM3526 MSM6295");
+    rig.Write(0x3800, 0x81);
+    EXPECT_EQ(rig.Image()[0x3800], 0x81) << "the MSM6295's commands are kept";
     ASSERT_TRUE(rig.Start(1220));
     EXPECT_EQ(rig.host.GetBoardInfo()->chipList, "YM2203 YM3812");
     rig.Write(0x3800, 0x81);

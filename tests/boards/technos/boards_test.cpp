@@ -37,5 +37,16 @@ TEST(DoubleDragon2, CombatribesRepairsOnlyADumpWithItsHalvesSwapped) {
     EXPECT_TRUE(std::ranges::equal(rig.Image().From(0x10000), swapped));
 }
 
+TEST(DoubleDragon2, SampleRomsLieOneAfterAnother) {
+    CBoardRig rig;
+    ASSERT_TRUE(
+        rig.StartHalted(2309, {{"wwfs02.bin", {1}}, {"wwfs04.bin", {2}}, {"wwfs03.bin", {3}}, {"wwfs05.bin", {4}}}));
+    for (const int rom : {1, 2, 3, 4})
+        EXPECT_EQ(rig.Image()[rom * 0x10000], rom);
+    ASSERT_TRUE(rig.StartHalted(2304, {{"cgate53.bin", {1}}, {"cgate52.bin", {2}}}));
+    EXPECT_EQ(rig.Image()[0x10000], 1);
+    EXPECT_EQ(rig.Image()[0x30000], 2);
+}
+
 } // namespace
 } // namespace vorna::test
