@@ -109,6 +109,7 @@ private:
         case P2DDR: m_port2.direction = value; return;
         case P1DATA: return m_port1.Write(value);
         case P2DATA: return WritePort2(value);
+        case P2DATA + 1 ... kLastRegister: return; // the CPU's other ports, timer and serial line, which nothing uses
         case 0x0801: return MSM5205_WriteData(m_pMsm[0], value);
         case 0x0802: return MSM5205_WriteData(m_pMsm[1], value);
         }

@@ -41,6 +41,7 @@ void CBoardTehkanSports::Write(int address, int value) {
 // No register holds the end of a sample, so it is taken from the program's own variable.
 void CBoardTehkanSports::PlaySample() {
     m_sample.end = m_pMemory[0x4087] << 8 | m_pMemory[0x4086];
+    MSM5205_SetVolume(*m_pMsm, 15);
     m_sample.Play(*m_pMsm, m_pMemory.From(kSampleRom));
 }
 
@@ -64,6 +65,8 @@ void CBoardTehkanSports::PortWrite(int port, int value) {
 
 // On either PSG port A is the low byte and port B the high one: of the start when written, of the position when read.
 int CBoardTehkanSports::ChipEvent(int, const Event& event) {
+    if (event.code != CHIP_EVENT_AY_PORT)
+        return 0;
     const int shift = event.port == PORT_A ? 0 : 8;
     if (event.direction == PORT_READ)
         return Bits(MSM5205_GetPosition(*m_pMsm), shift, 8);

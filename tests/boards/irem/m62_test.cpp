@@ -73,6 +73,11 @@ TEST(M62, PortsMixOutputsWithInputsAndOnlyAFallingStrobeWrites) {
     rig.Write(3, kPsg0);
     rig.Write(0, 0x00);
     EXPECT_EQ(rig.Read(2), 0xA0);
+
+    // The CPU's other registers are no memory.
+    rig.Write(0x10, 0x55);
+    EXPECT_EQ(rig.Read(0x10), 0x00);
+    EXPECT_EQ(rig.Image()[0x10], 0x00);
 }
 
 // Command 1 lets the first MSM5205 play what the NMI feeds it. Any other is the period of a tone.

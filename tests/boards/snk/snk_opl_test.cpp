@@ -65,6 +65,7 @@ TEST(Ikari, SourcesShareOneInterruptUntilEachIsAcknowledged) {
     EXPECT_EQ(rig.Read(0xE000), 13);
     IkariFm(kChipA, 1)(rig);
     rig.Deliver(kCommand);
+    EXPECT_THAT(rig.interrupts, IsEmpty());
     EXPECT_EQ(rig.Read(0xF800), 9);
     rig.Write(0xF800, 0x80);
     EXPECT_EQ(rig.Read(0xF800), 8);
