@@ -27,5 +27,13 @@ TEST(Kaneko, PortZeroSelectsABankInsideTheImage) {
     }
 }
 
+TEST(Kaneko, NoStartUpCommandIsSent) {
+    for (const auto& [id, port] : {std::pair(3000, 0x06), {351, 0x04}}) {
+        CBoardRig rig;
+        ASSERT_TRUE(rig.StartHalted(id));
+        EXPECT_EQ(rig.Read(Port(port)), 0) << id;
+    }
+}
+
 } // namespace
 } // namespace vorna::test

@@ -181,6 +181,26 @@ TEST(OperationThunderbolt, GainRegistersSteerTheOutputsOfSomeTitles) {
     }
 }
 
+TEST(OperationThunderbolt, EachClassSetsItsOwnLevelsOfFmAndSsg) {
+    // The streams' volumes from the title's own: FM 0.35 of it everywhere, the SSG 0.5 of it here and 2.1 elsewhere.
+    const auto levelOf = [](int id, const Voice& voice) {
+        CBoardRig rig;
+        EXPECT_TRUE(rig.StartHalted(id));
+        voice(rig);
+        rig.Render(0.02);
+        return RmsOf(Left(rig.Render(0.05)));
+    };
+    const Voice quietPsg = [](CBoardRig& rig) { RegisterPair(0xE000).Write(rig, {{0, 0xFE}, {7, 0x3E}, {8, 0x08}}); };
+    const double fmUnit = levelOf(342, Opn(0xE000)) / 210;
+    const double ssgUnit = levelOf(342, quietPsg) / 300;
+    ASSERT_GT(fmUnit * ssgUnit, 0);
+    for (const auto& [id, fm, ssg] : {std::tuple(363, 179, 1075), {440, 215, 1291}}) {
+        SCOPED_TRACE(id);
+        EXPECT_NEAR(levelOf(id, Opn(0xE000)) / fm / fmUnit, 1, 0.02);
+        EXPECT_NEAR(levelOf(id, quietPsg) / ssg / ssgUnit, 1, 0.02);
+    }
+}
+
 TEST(OperationThunderbolt, SampleRomsLieInTheirSlotsAmidSilence) {
     for (const auto& [id, file, offset] : {std::tuple(390, "c45-05", 0x130000),
                                            {390, "c45-06", 0x30000},

@@ -77,6 +77,19 @@ TEST(TaitoEarly, HeldNmiComesOnceAfterItsRelease) {
     }
 }
 
+TEST(TaitoEarly, OnlySomeProgramsAreSentTheirStartUpCommand) {
+    for (const auto& [id, latch, code] : {std::tuple(338, 0xA700, 0xEF),
+                                          {334, 0xE7F0, 0xEF},
+                                          {482, 0xEF10, 0xEF},
+                                          {543, 0xD800, 0xEF},
+                                          {339, 0xF000, 0},
+                                          {344, 0xC800, 0}}) {
+        CBoardRig rig;
+        ASSERT_TRUE(rig.StartHalted(id));
+        EXPECT_EQ(rig.Read(latch), code) << id;
+    }
+}
+
 TEST(TaitoEarly, TimerInterruptsComeAtTheirRate) {
     for (const auto& [id, perSecond] :
          {std::pair(338, 60), {334, 60}, {337, 60}, {339, 120}, {480, 60}, {541, 60}, {543, 120}}) {
