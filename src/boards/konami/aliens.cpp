@@ -17,6 +17,13 @@ private:
         Describe({.title = "ALIENS (c)Konami", .cpus = "Z-80", .chips = "YM2151 007232", .defaultCommand = 0x81});
         return true;
     }
+
+    // A copy of what goes to the 007232 stays in memory.
+    void Write(int address, int value) override {
+        CBoardCtBanked007232::Write(address, value);
+        if (InRange(address, 0xE000, 0xE00D))
+            m_pMemory[address] = value;
+    }
 };
 
 template BoardMaker MakeBoard<CBoardAliens>;

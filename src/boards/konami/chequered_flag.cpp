@@ -45,8 +45,8 @@ private:
             K007232_SetBanks(m_pPcm[0], value >> 4);
             K007232_SetBanks(m_pPcm[1], value);
             break;
-        case 0xA000 ... 0xA0FF: return K007232_WriteReg(m_pPcm[0], address & 0xFF, value);
-        case 0xB000 ... 0xB0FF: return K007232_WriteReg(m_pPcm[1], address & 0xFF, value);
+        case 0xA000 ... 0xA0FF: K007232_WriteReg(m_pPcm[0], address & 0xFF, value); break;
+        case 0xB000 ... 0xB0FF: K007232_WriteReg(m_pPcm[1], address & 0xFF, value); break;
         case 0xC000 ... 0xC001: return WriteFm(*m_pOpm, address, value);
         }
         m_pMemory[address] = value;

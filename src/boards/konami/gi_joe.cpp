@@ -28,9 +28,8 @@ private:
     }
 
     void Write(int address, int value) override {
-        switch (address) {
-        case 0xF800 ... 0xFA2F: return K054539_Write(*m_pPcm, address & 0x3FF, value);
-        }
+        if (InRange(address, 0xF800, 0xFA2F))
+            K054539_Write(*m_pPcm, address & 0x3FF, value);
         m_pMemory[address] = value;
     }
 

@@ -15,7 +15,7 @@ private:
             return false;
         MapPcm(0xF800, {.clock = 15'700, .rom = kSampleRom, .volume = 700, .lowPassHz = 16'000});
         AddIrqTimer(1600);
-        m_nNmiTimer = m_pHost->AddOneShotTimer(0, kNoCpu);
+        m_nNmiTimer = m_pHost->AddOneShotTimer(kNmiTimerId, kNoCpu);
         m_pHost->SetTiming(1, 1);
         Describe({.title = "GOLFIN' GREATS (c)KONAMI", .cpus = "Z-80", .chips = "053260", .defaultCommand = 0xC0});
         return true;
@@ -28,7 +28,7 @@ private:
 
     void Write(int address, int value) override {
         if (address == 0xFA00)
-            m_pHost->ArmOneShotTimer(m_nNmiTimer, 100);
+            m_pHost->ArmOneShotTimer(m_nNmiTimer, kNmiDelay);
         CBoardK053260::Write(address, value);
     }
 

@@ -74,7 +74,13 @@ private:
         m_pMemory[kSongNumber] = code;
     }
 
-    int Read(int address) override { return address == 0xF200 ? MSM6295_ReadStatus(*m_pOki) : m_pMemory[address]; }
+    int Read(int address) override {
+        switch (address) {
+        case 0xE800 ... 0xE8FF: return 0; // the SCC is not read back
+        case 0xF200: return MSM6295_ReadStatus(*m_pOki);
+        default: return m_pMemory[address];
+        }
+    }
 
     void Write(int address, int value) override {
         switch (address) {

@@ -38,8 +38,11 @@ private:
     }
 
     void Write(int address, int value) override {
-        if (IsPcm(address))
-            return K007232_WriteReg(PcmAt(address), (address ^ 1) & 0xF, value);
+        if (IsPcm(address)) {
+            K007232_WriteReg(PcmAt(address), (address ^ 1) & 0xF, value);
+            m_pMemory[address ^ 1] = value;
+            return;
+        }
         switch (address) {
         case 0x4000 ... 0x4005: K007232_SetVolume(m_pPcm[Bits(address, 1, 2)], Bit(address, 0), value); break;
         case 0x4006:

@@ -28,19 +28,22 @@ protected:
         return IsPcm(address) ? K053260_Read(*m_pPcm, address & 0xFF) : m_pMemory[address];
     }
 
+    // The image keeps a copy of what goes to the chip.
     void Write(int address, int value) override {
         if (IsPcm(address))
-            return K053260_Write(*m_pPcm, address & 0xFF, value);
+            K053260_Write(*m_pPcm, address & 0xFF, value);
         m_pMemory[address] = value;
     }
 
     void TimerEvent(int) override { Interrupt(IRQKIND_NMI); }
 
-    int m_nPcmBase = 0;
-
-private:
     bool IsPcm(int address) const { return InRange(address - m_nPcmBase, 0x08, 0x2F); }
 
+    // On the boards where the sound program asks for its NMI, it comes a millisecond after the request.
+    static constexpr int kNmiTimerId = 153;
+    static constexpr int kNmiDelay = 100;
+
+    int m_nPcmBase = 0;
     Chips<K053260Chip> m_pPcm;
 };
 
@@ -52,8 +55,9 @@ public:
 protected:
     struct OpmDecoding {
         int address = 0xF800;
-        int data = 0xF801; // and the status
-        bool addressReadsBack = true;
+        int data = 0xF801;        // and the status
+        bool mirrored = false;    // the data register answers 0x10 higher as well
+        bool storesWrites = true; // the image keeps a copy of what goes to the chip
     };
 
     void MapOpm(OpmDecoding decoding, const ChipSetup& setup) {
@@ -61,24 +65,26 @@ protected:
         m_pOpm = AddOpm(setup);
     }
 
-    int Read(int address) override {
-        return address == m_decoding.data ? m_pOpm->ReadStatus() : CBoardK053260::Read(address);
-    }
+    int Read(int address) override { return IsOpmData(address) ? m_pOpm->ReadStatus() : CBoardK053260::Read(address); }
 
     void Write(int address, int value) override {
-        if (address == m_decoding.data)
-            return m_pOpm->WriteData(value);
-        if (address == m_decoding.address) {
+        if (address == m_decoding.address)
             m_pOpm->WriteAddress(value);
-            if (!m_decoding.addressReadsBack)
-                return;
-        }
-        CBoardK053260::Write(address, value);
+        else if (IsOpmData(address))
+            m_pOpm->WriteData(value);
+        else
+            return CBoardK053260::Write(address, value);
+        if (m_decoding.storesWrites)
+            m_pMemory[address] = value;
     }
 
     Chips<CFmOPM> m_pOpm;
 
 private:
+    bool IsOpmData(int address) const {
+        return address == m_decoding.data || (m_decoding.mirrored && address == m_decoding.data + 0x10);
+    }
+
     OpmDecoding m_decoding;
 };
 

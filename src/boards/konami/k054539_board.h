@@ -12,10 +12,11 @@ public:
 protected:
     static constexpr int kProgramRom = 0x10000;
 
-    void SetUpZ80(int clock, int imageSize) {
+    // With `romWrites` REGION_BOARD, writes to the fixed half of the program reach Write.
+    void SetUpZ80(int clock, int imageSize, RegionKind romWrites = REGION_ROM) {
         SetUpCpu(m_pHost->AddCpuZ80(clock), imageSize,
-                 {Rom(0x00, 0x7F, kProgramRom), Banked(0x80, 0xBF, {.data = kProgramRom, .size = 0x4000}),
-                  Ram(0xC0, 0xDF), Handled(0xE0, 0xFF)});
+                 {Region(0x00, 0x7F, REGION_ROM, romWrites, kProgramRom),
+                  Banked(0x80, 0xBF, {.data = kProgramRom, .size = 0x4000}), Ram(0xC0, 0xDF), Handled(0xE0, 0xFF)});
     }
 
     void AddPcm(const ChipSetup& setup) {
@@ -33,9 +34,10 @@ protected:
         return InRange(address, 0xE000, 0xE22F) ? K054539_Read(*m_pPcm, address & 0x3FF) : m_pMemory[address];
     }
 
+    // The image keeps a copy of what goes to the 054539.
     void Write(int address, int value) override {
         switch (address) {
-        case 0xE000 ... 0xE22F: return K054539_Write(*m_pPcm, address & 0x3FF, value);
+        case 0xE000 ... 0xE22F: K054539_Write(*m_pPcm, address & 0x3FF, value); break;
         case 0xF800: return SetBank(value & 0x0F);
         }
         m_pMemory[address] = value;

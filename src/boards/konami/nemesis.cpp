@@ -11,7 +11,7 @@ struct Title {
     const char* oddRom;
     int programOffset; // of the sound program in that data
     int psgVolume;
-    int waveVolume;
+    int waveLevel; // of which the 005289's stream gets seven tenths
     int defaultCommand;
     int highestCommand;
     const char* text;
@@ -19,11 +19,11 @@ struct Title {
 
 // clang-format off
 constexpr Title kTitles[] = {
-    {2, "e03.5l",     nullptr,       nullptr,       0,       512, 93, 0x01, 0x01, "BUBBLESYSTEM BIOS (c)KONAMI"},
-    {3, "400-e03.5l", "412-a07.17l", "412-a05.12l", 0x20000, 400, 73, 0x80, 0xFF, "TWINBEE (c)KONAMI"},
-    {4, "400-e03.5l", "456-a07.17l", "456-a05.12l", 0x14500, 400, 73, 0x40, 0xFF, "GRADIUS (c)KONAMI"},
-    {5, "400-e03.5l", "561-a07.17l", "561-a05.12l", 0x28E00, 200, 67, 0x80, 0xFF, "RF-2 (c)KONAMI"},
-    {6, "400-e03.5l", "578-a07.17l", "578-a05.12l", 0x21800, 200, 67, 0x40, 0xFF, "GALACTIC WARRIORS (c)KONAMI"},
+    {2, "e03.5l",     nullptr,       nullptr,       0,       512, 134, 0x01, 0x01, "BUBBLESYSTEM BIOS (c)KONAMI"},
+    {3, "400-e03.5l", "412-a07.17l", "412-a05.12l", 0x20000, 400, 105, 0x80, 0xFF, "TWINBEE (c)KONAMI"},
+    {4, "400-e03.5l", "456-a07.17l", "456-a05.12l", 0x14500, 400, 105, 0x40, 0xFF, "GRADIUS (c)KONAMI"},
+    {5, "400-e03.5l", "561-a07.17l", "561-a05.12l", 0x28E00, 200, 96, 0x80, 0xFF, "RF-2 (c)KONAMI"},
+    {6, "400-e03.5l", "578-a07.17l", "578-a05.12l", 0x21800, 200, 96, 0x40, 0xFF, "GALACTIC WARRIORS (c)KONAMI"},
 };
 // clang-format on
 
@@ -58,8 +58,8 @@ private:
                        {"400-a02.fse", kWaveProms + 0x100}}))
             return false;
         m_pPsg = AddAY8910({.count = 2, .clock = 1'789'772, .volume = m_pTitle->psgVolume});
-        m_pWave =
-            Connect(m_pHost->AddK005289(1, 7'159'090, m_pMemory.From(kWaveProms)), {.volume = m_pTitle->waveVolume});
+        m_pWave = Connect(m_pHost->AddK005289(1, 7'159'090, m_pMemory.From(kWaveProms)),
+                          {.volume = m_pTitle->waveLevel * 7 / 10});
         AddEventTimer(1660, kFrameTimer);
         AddEventTimer(114, kCounterTimer);
         m_pHost->SetTiming(1, 10);
@@ -98,6 +98,8 @@ private:
     }
 
     int ChipEvent(int chip, const Event& event) override {
+        if (event.code != CHIP_EVENT_AY_PORT)
+            return 0;
         if (chip == 0 && event.direction == PORT_READ && event.port == PORT_A) {
             if (m_boot == Boot::Waiting)
                 m_boot = Boot::BiosRuns;

@@ -22,7 +22,7 @@ class CBoardCtBanked007232 : public CBoardOpm007232 {
 public:
     using CBoardOpm007232::CBoardOpm007232;
 
-private:
+protected:
     void WriteCommand(int code) override { LatchAndInterrupt(0xC000, code, IRQKIND_IRQ); }
 
     int Read(int address) override {
@@ -68,7 +68,7 @@ protected:
 
     void Write(int address, int value) override {
         switch (address) {
-        case 0xB000 ... 0xB00D: return K007232_WriteReg(*m_pPcm, address & 0xF, value);
+        case 0xB000 ... 0xB00D: K007232_WriteReg(*m_pPcm, address & 0xF, value); break;
         case 0xC000 ... 0xC001: return WriteFm(*m_pOpm, address, value);
         case 0xF000: K007232_SetBanks(*m_pPcm, value); break;
         }

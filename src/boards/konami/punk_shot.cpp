@@ -12,16 +12,16 @@ private:
         SetUpZ80(4'000'000, 0x90000);
         if (!LoadRoms({{"907f01.e8", 0}, {"907d04.d3", kSampleRom}}))
             return false;
-        MapOpm({.address = 0xF800, .addressReadsBack = false}, {.clock = 3'579'545, .volume = 1200});
+        MapOpm({.address = 0xF800, .storesWrites = false}, {.clock = 3'579'545, .volume = 1200});
         MapPcm(0xFC00, {.clock = 15'700, .rom = kSampleRom, .volume = 819, .lowPassHz = 16'000});
-        m_nNmiTimer = m_pHost->AddOneShotTimer(0, kNoCpu);
+        m_nNmiTimer = m_pHost->AddOneShotTimer(kNmiTimerId, kNoCpu);
         Describe({.title = "PUNK SHOT (c)Konami", .cpus = "Z-80", .chips = "YM2151 053260", .defaultCommand = 0x80});
         return true;
     }
 
     void Write(int address, int value) override {
         if (address == 0xFA00)
-            m_pHost->ArmOneShotTimer(m_nNmiTimer, 100);
+            m_pHost->ArmOneShotTimer(m_nNmiTimer, kNmiDelay);
         CBoardOpm053260::Write(address, value);
     }
 

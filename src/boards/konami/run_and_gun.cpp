@@ -44,7 +44,8 @@ private:
         const Title* title = FindTitle(kTitles);
         if (!title)
             return false;
-        SetUpZ80(8'000'000, 0x450000);
+        // Writes to the program's fixed half land below it, in the image's first 32 KB.
+        SetUpZ80(8'000'000, 0x450000, REGION_BOARD);
         if (!LoadRoms({{title->programRom, kProgramRom}}) || !LoadRomRun(title->sampleRoms, kSampleRom, 0x200000))
             return false;
         AddPcm({.count = 2, .rom = kSampleRom, .volume = title->volume});
@@ -75,7 +76,10 @@ private:
     }
 
     void Write(int address, int value) override {
-        IsSecondPcm(address) ? K054539_Write(m_pPcm[1], address & 0x3FF, value) : CBoardK054539::Write(address, value);
+        if (!IsSecondPcm(address))
+            return CBoardK054539::Write(address, value);
+        K054539_Write(m_pPcm[1], address & 0x3FF, value);
+        m_pMemory[address] = value;
     }
 
     static bool IsSecondPcm(int address) { return InRange(address, 0xE400, 0xE62F); }

@@ -53,11 +53,13 @@ private:
         return address == 0x9000 ? m_factors[0] * m_factors[1] : CBoardPlain007232::Read(address);
     }
 
+    // Keeps no copy of what goes to the chips.
     void Write(int address, int value) override {
         switch (address) {
         case 0x9000 ... 0x9001: m_factors[address & 1] = value; return;
         case 0x9006:
         case 0xF000: return;
+        case 0xB000 ... 0xB00D: return K007232_WriteReg(*m_pPcm, address & 0xF, value);
         default: return CBoardPlain007232::Write(address, value);
         }
     }

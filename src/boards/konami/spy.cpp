@@ -34,8 +34,8 @@ private:
     void Write(int address, int value) override {
         switch (address) {
         case 0x9000: SelectSampleBanks(value); break;
-        case 0xA000 ... 0xA0FF: return K007232_WriteReg(m_pPcm[0], address & 0xFF, value);
-        case 0xB000 ... 0xB0FF: return K007232_WriteReg(m_pPcm[1], address & 0xFF, value);
+        case 0xA000 ... 0xA0FF: K007232_WriteReg(m_pPcm[0], address & 0xFF, value); break;
+        case 0xB000 ... 0xB0FF: K007232_WriteReg(m_pPcm[1], address & 0xFF, value); break;
         case 0xC000 ... 0xC001: return WriteFm(*m_pOpl, address, value);
         }
         m_pMemory[address] = value;

@@ -45,7 +45,7 @@ private:
         SetUpZ80(4'000'000, 0x210000);
         if (!LoadRoms({{title->programRom, 0}}) || !LoadSamples(*title))
             return false;
-        MapOpm({.address = title->opmAddress}, {.clock = 3'579'545, .volume = title->opmVolume});
+        MapOpm({.address = title->opmAddress, .mirrored = true}, {.clock = 3'579'545, .volume = title->opmVolume});
         if (title->quirk == kFastOpmTimers)
             m_pOpm->SetTimerSpeed(0.96F, 0.96F);
         MapPcm(title->pcmBase, {.clock = 31'400, .rom = kSampleRom, .volume = title->pcmVolume, .lowPassHz = 16'000});
@@ -70,10 +70,6 @@ private:
         m_pMemory[m_nPcmBase + 1] = 0;
         CBoardOpm053260::WriteCommand(code);
     }
-
-    static int Unmirrored(int address) { return address == 0xF811 ? 0xF801 : address; }
-    int Read(int address) override { return CBoardOpm053260::Read(Unmirrored(address)); }
-    void Write(int address, int value) override { CBoardOpm053260::Write(Unmirrored(address), value); }
 };
 
 template BoardMaker MakeBoard<CBoardTmnt2>;

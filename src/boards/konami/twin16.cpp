@@ -73,11 +73,13 @@ private:
                 Bit(value, 2) ? MULAW_Play(*m_pTune, 0, kTuneWords) : MULAW_Stop(*m_pTune);
             UPD7759_SetResetPin(*m_pUpd, Bit(value, 0));
             break;
+        case 0xB000 ... 0xB00D: return K007232_WriteReg(*m_pPcm, address & 0xF, value);
         case 0xD000: UPD7759_SetSampleNumber(*m_pUpd, value); break;
         case 0xE000: UPD7759_SetStartPin(*m_pUpd, !Bit(value, 0)); break;
-        case 0xF000: return;
+        case 0xF000: break; // the 007232 has no banks here
+        default: return CBoardPlain007232::Write(address, value);
         }
-        CBoardPlain007232::Write(address, value);
+        m_pMemory[address] = value;
     }
 
     Chips<UPD7759Chip> m_pUpd;

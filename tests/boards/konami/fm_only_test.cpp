@@ -18,6 +18,17 @@ const BoardRow kRows[] = {
 
 VORNA_WIRING(KonamiFmOnly, kRows);
 
+TEST(ThunderCross, CommandsWaitInOrderAndTheStopQueuesBehindThem) {
+    CBoardRig rig;
+    ASSERT_TRUE(rig.StartHalted(18));
+    rig.Deliver(0x12);
+    rig.Deliver(0x34);
+    rig.DeliverStop();
+    for (const int expected : {0x12, 0x34, 0x00, 0xFF})
+        EXPECT_EQ(rig.Read(0xA000), expected);
+    EXPECT_TRUE(rig.interrupts.empty());
+}
+
 // Sets up a YM2151 voice, then plays each command as a key code. Command 0 ends the note.
 // clang-format off
 const Bytes kNotePlayer = [] {

@@ -14,7 +14,8 @@ const BoardRow kRows[] = {
      .id = 23,
      .arrives = {0x8000},
      .interrupt = kIrq,
-     .voices = {PsgAt(0x00), PsgAt(0x04), PsgAt(0x08), PsgAt(0x0C), PsgAt(0x0110), Dac(Port(0x101, 1))}},
+     .voices = {PsgAt(0x00), PsgAt(0x04), PsgAt(0x08), PsgAt(0x0C), PsgAt(0x0110), Dac(Port(0x101, 1)),
+                Dac(Port(0x301, 1))}}, // the I8039's ports have nine bits
 };
 
 VORNA_WIRING(KonamiGyruss, kRows);

@@ -41,6 +41,40 @@ const BoardRow kRows[] = {
 
 VORNA_WIRING(Konami053260, kRows);
 
+// Most boards keep a copy of what goes to the chips, but none of them reads it back from there.
+TEST(Konami053260, WritesThatStayInMemory) {
+    // clang-format off
+    const struct {
+        int id, address;
+        bool kept;
+    } cases[] = {
+        {45, 0xF800, false}, {45, 0xF801, false}, {45, 0xFA08, false},
+        {44, 0xF800, true}, {44, 0xF801, true}, {44, 0xFC08, true},
+        {22, 0xF800, false}, {22, 0xF801, false}, {22, 0xFA00, true}, {22, 0xFC2F, true},
+        {46, 0xC000, false}, {46, 0xC001, false}, {46, 0xA008, true},
+        {33, 0xF800, true}, {33, 0xF801, true}, {33, 0xFC08, true}, {33, 0xFE00, true},
+        {37, 0xA000, true}, {37, 0xA001, true}, {37, 0xC008, true},
+        {32, 0xF800, true}, {32, 0xF801, true}, {32, 0xF811, true}, {32, 0xFA08, true},
+        {70, 0xFE00, true}, {70, 0xF801, true}, {70, 0xFA2F, true},
+        {61, 0xF808, true}, {61, 0xFA00, true},
+    };
+    // clang-format on
+    for (const auto& [id, address, kept] : cases) {
+        SCOPED_TRACE(testing::Message() << id << " at " << std::hex << address);
+        CBoardRig rig;
+        ASSERT_TRUE(rig.StartHalted(id));
+        rig.Write(address, 0x5A);
+        EXPECT_EQ(rig.Image()[address], kept ? 0x5A : 0);
+    }
+}
+
+TEST(Asterix, F800IsPlainMemory) {
+    CBoardRig rig;
+    ASSERT_TRUE(rig.StartHalted(70));
+    rig.Write(0xF800, 0x5A);
+    EXPECT_EQ(rig.Read(0xF800), 0x5A);
+}
+
 TEST(Konami053260, NmiComesOnceAMillisecondAfterTheFirstRequest) {
     for (const int id : {22, 61}) {
         SCOPED_TRACE(id);

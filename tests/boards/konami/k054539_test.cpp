@@ -31,6 +31,48 @@ const BoardRow kRows[] = {
 
 VORNA_WIRING(Konami054539, kRows);
 
+TEST(Konami054539, WritesThatStayInMemory) {
+    // clang-format off
+    const struct {
+        int id, address;
+        bool kept;
+    } cases[] = {
+        {51, 0xE000, true}, {51, 0xE22F, true}, {51, 0xEC00, false}, {51, 0xEC01, false}, {51, 0xF800, false},
+        {49, 0xF800, true}, {49, 0xFA2F, true},
+        {60, 0xE000, true}, {60, 0xF800, false},
+        {55, 0xE000, true}, {55, 0xE400, true}, {55, 0xE62F, true}, {55, 0xF800, false},
+        {17, 0xE000, true}, {17, 0xEC00, false}, {17, 0xEC01, false}, {17, 0xF800, true},
+        {54, 0xE800, false}, {54, 0xEC00, true}, {54, 0xEC01, false}, {54, 0xF800, true},
+    };
+    // clang-format on
+    for (const auto& [id, address, kept] : cases) {
+        SCOPED_TRACE(testing::Message() << id << " at " << std::hex << address);
+        CBoardRig rig;
+        ASSERT_TRUE(rig.StartHalted(id));
+        rig.Write(address, 0x5A);
+        EXPECT_EQ(rig.Image()[address], kept ? 0x5A : 0);
+    }
+}
+
+TEST(Konami054539, RegistersEndAt22F) {
+    for (const int id : {51, 60, 17}) {
+        CBoardRig rig;
+        ASSERT_TRUE(rig.StartHalted(id));
+        rig.Write(0xE230, 0x5A);
+        EXPECT_EQ(rig.Read(0xE230), 0x5A) << id;
+    }
+}
+
+// Its program writes to its own fixed half, and the writes land in the image below the program.
+TEST(RunAndGun, WritesToTheProgramLandBelowIt) {
+    CBoardRig rig;
+    ASSERT_TRUE(rig.StartHalted(55, {{"247.a05", Bytes(0x8000, 0x11)}}));
+    rig.Write(0x1234, 0x5A);
+    EXPECT_EQ(rig.Image()[0x1234], 0x5A);
+    EXPECT_EQ(rig.Image()[0x11234], 0x11);
+    EXPECT_EQ(rig.Read(0x1234), 0x11);
+}
+
 int Mailbox(CBoardRig& rig) {
     return rig.Read(0xF002) << 8 | rig.Read(0xF003);
 }

@@ -41,6 +41,38 @@ const BoardRow kRows[] = {
 
 VORNA_WIRING(KonamiOpm007232, kRows);
 
+// Some boards keep a copy of what goes to a chip where the sound program can read it back, and some do not.
+TEST(KonamiOpm007232, WritesThatStayInMemory) {
+    // clang-format off
+    const struct {
+        int id, address;
+        bool kept;
+        std::optional<int> reads = {};
+    } cases[] = {
+        {68, 0x9000, false}, {68, 0xA000, false}, {68, 0xB800, false}, {68, 0xC001, false},
+        {50, 0xA000, false}, {50, 0xE000, true, 0}, {50, 0xE00E, true, 0x5A},
+        {21, 0xA001, false}, {21, 0xE000, false},
+        {38, 0x9000, true}, {38, 0xA0FF, true, 0}, {38, 0xB000, true, 0}, {38, 0xC000, false},
+        {43, 0xB000, true, 0}, {43, 0xF000, true}, {43, 0xC001, false},
+        {19, 0xB00D, true, 0},
+        {53, 0xB000, true, 0},
+        {57, 0x9000, false}, {57, 0x9006, false}, {57, 0xB0FF, false},
+        {16, 0xF000, false}, {16, 0xF020, false}, {16, 0xF030, false},
+        {15, 0x9000, false}, {15, 0x9006, false}, {15, 0xB000, false}, {15, 0xC000, false}, {15, 0xF000, false},
+    };
+    // clang-format on
+    for (const auto& [id, address, kept, reads] : cases) {
+        SCOPED_TRACE(testing::Message() << id << " at " << std::hex << address);
+        CBoardRig rig;
+        ASSERT_TRUE(rig.StartHalted(id));
+        rig.Write(address, 0x5A);
+        EXPECT_EQ(rig.Image()[address], kept ? 0x5A : 0);
+        if (reads) {
+            EXPECT_EQ(rig.Read(address), *reads);
+        }
+    }
+}
+
 TEST(FlakAttack, RepairsOnlyADumpWhoseOddBytesAreBlank) {
     Bytes dump(0x40000, 0xFF);
     dump[0x3FFFE] = 0x12;
