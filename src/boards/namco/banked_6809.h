@@ -31,7 +31,7 @@ protected:
     void Write(int address, int value) override {
         switch (address) {
         case 0x4000 ... 0x4001: return WriteFm(*m_pOpm, address, value);
-        case 0xC000 ... 0xC001: return SetBank(Bits(value, 4, 4));
+        case 0xC000 ... 0xC001: SetBank(Bits(value, 4, 4)); break;
         }
         m_pMemory[address] = value;
     }

@@ -42,7 +42,7 @@ protected:
 
     void Write(int address, int value) override {
         switch (address) {
-        case 0x5000 ... 0x51FF: return C140_WriteReg(*m_pPcm, address & 0x1FF, value);
+        case 0x5000 ... 0x51FF: C140_WriteReg(*m_pPcm, address & 0x1FF, value); break;
         case 0xA000: m_bIrqEnable = true; break;
         }
         CBoardBanked6809::Write(address, value);

@@ -9,7 +9,7 @@ public:
 
 private:
     bool Init() override {
-        SetUpMemory();
+        SetUpMemory(true);
         if (!LoadRoms({{"6833.ROM", 0}}))
             return false;
         LoadOptionalRom({"6831.ROM", kSampleRom});

@@ -14,9 +14,10 @@ protected:
     static constexpr int kMailbox = 0xC000; // where some programs look for the command
 
     // The Z80, and sample ROM sockets that are still empty.
-    void SetUpMemory() {
+    void SetUpMemory(bool pcmWritesReachRam = false) {
         SetUpCpu(m_pHost->AddCpuZ80(kClock), 0x30000,
-                 {Rom(0x00, 0xBF), Ram(0xC0, 0xCF), Handled(0xD0, 0xDF), PcmRegisters(0xE0), Ram(0xE1, 0xFF)});
+                 {Rom(0x00, 0xBF), Ram(0xC0, 0xCF), Handled(0xD0, 0xDF), PcmRegisters(0xE0, pcmWritesReachRam),
+                  Ram(0xE1, 0xFF)});
         FillWithSilence(kSampleRom, 0x2FFFF);
     }
 

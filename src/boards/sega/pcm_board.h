@@ -33,10 +33,15 @@ protected:
         SEGAPCM_SetBankMode(*m_pPcm, setup.bankMode);
     }
 
-    MemoryRegion PcmRegisters(int page) {
+    // On some boards a write reaches the RAM under the registers too, although a read never shows it.
+    MemoryRegion PcmRegisters(int page, bool writesReachRam = false) {
         MemoryRegion region = Region(page, page, REGION_BYTE_HANDLER, REGION_BYTE_HANDLER);
         region.byteRead = [this](int reg) { return SEGAPCM_Read(*m_pPcm, reg); };
-        region.byteWrite = [this](int reg, int value) { SEGAPCM_Write(*m_pPcm, reg, value); };
+        region.byteWrite = [this, page, writesReachRam](int reg, int value) {
+            SEGAPCM_Write(*m_pPcm, reg, value);
+            if (writesReachRam)
+                m_pMemory[page * kPageSize + reg] = value;
+        };
         return region;
     }
 

@@ -100,6 +100,8 @@ private:
             m_pOpm.Stream().panMode = PAN_MONO_FOLD;
         m_pUpd =
             Connect(m_pHost->AddUPD7759(1, 640'000, true), {.volume = title->volume * 8 / 100, .lowPassHz = 8'000});
+        // Wired to the sample ROMs, though as a slave the chip plays only what the Z80 feeds it.
+        UPD7759_SetRom(*m_pUpd, m_pMemory.From(0x20000));
         m_pHost->SetTiming(1, 100);
         Describe({.title = title->text,
                   .cpus = "Z-80",

@@ -13,6 +13,7 @@ Voice C140(int bank, int rom) {
              Writes{{0, 0x40}, {1, 0x40}, {2, 0x40}, {4, bank}, {6, 1}, {8, 0x11}, {5, 0x80}})
             rig.Write(0x5170 + reg, value);
         EXPECT_EQ(rig.Read(0x5174), bank);
+        EXPECT_EQ(rig.Image()[0x5174], bank); // what the program wrote, kept in RAM
     };
 }
 
@@ -65,6 +66,7 @@ TEST(NamcoC140Boards, OnlySystem2WritesThroughTheWindowAndAlwaysToBankZero) {
         CBoardRig rig;
         ASSERT_TRUE(rig.Start(id));
         rig.Write(0xC001, 0x10);
+        EXPECT_EQ(rig.Image()[0xC001], 0x10) << id;
         rig.Write(0x1234, 0x55);
         EXPECT_EQ(rig.Read(0x1234), 0) << id;
         EXPECT_EQ(rig.Read(0xD234), value) << id;

@@ -93,6 +93,7 @@ TEST(NamcoSystem1, ProgramIsBankedAndPacedByATimer) {
     ASSERT_TRUE(rig.StartHalted(1335, {{"g88_snd0.rom", {0x11}}, {"g88_snd1.rom", {0x22}}}));
     EXPECT_EQ(rig.Read(0x0000), 0x11);
     rig.Write(0xC000, 0x45);
+    EXPECT_EQ(rig.Image()[0xC000], 0x45);
     EXPECT_EQ(rig.Read(0x0000), 0x22);
     EXPECT_EQ(rig.Read(0xC000), 0x11);
     rig.Run(0.82);

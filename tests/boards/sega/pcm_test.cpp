@@ -133,6 +133,16 @@ TEST(SuperMonacoGp, NmiComesWithoutACommand) {
     EXPECT_NEAR(std::ranges::count(rig.interrupts, kNmi), 100, 1);
 }
 
+TEST(SegaPcmBoards, OnlyHangOnWritesThroughTheRegistersToRam) {
+    for (const auto& [id, kept] : {std::pair{600, 0x12}, {601, 0}}) {
+        CBoardRig rig;
+        ASSERT_TRUE(rig.StartHalted(id));
+        rig.Write(0xE085, 0x12);
+        EXPECT_EQ(rig.Read(0xE085), 0x12) << id;
+        EXPECT_EQ(rig.Image()[0xE085], kept) << id;
+    }
+}
+
 TEST(HangOn, StartsWithoutItsSampleRoms) {
     CBoardRig rig;
     ASSERT_TRUE(rig.Start(600));
