@@ -339,9 +339,9 @@ void CSampledEngine::AddChannel(Channel& channel, bool unmuted, std::span<s32> s
     s32 feedback = channel.feedback;
 
     for (s32& sample : sum) {
-        // What is fed back is the modulator's output of a quarter of a cycle ago.
+        // What is fed back is the modulator's output of an eighth of a cycle ago.
         const u32 position = (modulator.phase - (feedbackShift ? feedback >> feedbackShift : 0)) >> 8;
-        feedback = (feedback + (modulator.level >> 16) * At(modulatorWave, position - kSineSteps / 4)) / 2;
+        feedback = (feedback + (modulator.level >> 16) * At(modulatorWave, position - kSineSteps / 8)) / 2;
 
         if (unmuted) {
             const s32 first = (modulator.level >> 16) * At(modulatorWave, position);
