@@ -1,5 +1,7 @@
 #include "app/about_dialog.h"
 
+#include "app/qt_text.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -8,6 +10,7 @@ namespace vorna {
 
 CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle("VORNA");
+    setFont(FixedPitchFont(11));
 
     auto* icon = new QLabel;
     icon->setPixmap(windowIcon().pixmap(48));

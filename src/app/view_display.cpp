@@ -84,7 +84,7 @@ QStringList CVornaView::PanelLines() const {
                                        ToQString(CTitleData::GetCommandText(m_pTitleSection, m_nCurrentCommand))
                                  : "$--";
     return {
-        "TITLE     :" + field(&BoardInfo::title),
+        "TITLE     : " + (info ? ToQString(info->title) : QString()), // this one keeps its blank without a title
         "COPYRIGHT :" + field(&BoardInfo::copyright),
         "DIR       :" + field(&BoardInfo::setName),
         "SYSTEM    :" + field(&BoardInfo::system),

@@ -38,7 +38,7 @@ protected:
 TEST_F(ViewTest, PanelShowsTheTitleThatIsChosenInTheLoadDialogAndCancelLeavesNone) {
     folder.Write("title/konami.ini", "#quarth\n05 \x83\x65\x83\x58\x83\x67\n");
     Launch("SelInfo_idLast=40\n");
-    const QStringList empty = {"TITLE     :",     "COPYRIGHT :",      "DIR       :",     "SYSTEM    :",
+    const QStringList empty = {"TITLE     : ",    "COPYRIGHT :",      "DIR       :",     "SYSTEM    :",
                                "CPU       :",     "DEVICE    :",      "COMMENT   :",     "COMMAND   : $--",
                                "PROGRAM   : ---", "MODE      : FREE", "VOLUME    : 100%"};
     EXPECT_EQ(View().PanelLines(), empty);
