@@ -31,6 +31,33 @@ private:
     int m_nOpmAddress = 0;
 };
 
+// The same with an MSM6295 at one address, which reads its status.
+class CBoardMappedOpmOki : public CBoardMappedOpm {
+public:
+    using CBoardMappedOpm::CBoardMappedOpm;
+
+protected:
+    void MapOki(int address, const ChipSetup& setup) {
+        m_nOkiAddress = address;
+        m_pOki = AddMSM6295(setup);
+    }
+
+    int Read(int address) override {
+        return address == m_nOkiAddress ? MSM6295_ReadStatus(*m_pOki) : CBoardMappedOpm::Read(address);
+    }
+
+    void Write(int address, int value) override {
+        if (address == m_nOkiAddress)
+            return MSM6295_Write(*m_pOki, value);
+        CBoardMappedOpm::Write(address, value);
+    }
+
+    Chips<MSM6295Chip> m_pOki;
+
+private:
+    int m_nOkiAddress = 0;
+};
+
 // One or two YM2203, each at two addresses in memory.
 class CBoardMappedOpn : public CBoardFrame {
 public:

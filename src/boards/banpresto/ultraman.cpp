@@ -1,11 +1,11 @@
-#include "boards/frame.h"
+#include "boards/mapped_fm.h"
 
 namespace vorna {
 
 // A YM2151 and an MSM6295 in the memory space.
-class CBoardUltraman final : public CBoardFrame {
+class CBoardUltraman final : public CBoardMappedOpmOki {
 public:
-    using CBoardFrame::CBoardFrame;
+    using CBoardMappedOpmOki::CBoardMappedOpmOki;
 
 private:
     static constexpr int kSampleRom = 0x10000;
@@ -14,8 +14,8 @@ private:
         SetUpCpu(m_pHost->AddCpuZ80(3'580'000), 0x90000, {Rom(0x00, 0x7F), Ram(0x80, 0xBF), Handled(0xC0, 0xFF)});
         if (!LoadRoms({{"U_MAN.C6", 0}, {"U_MAN.D5", kSampleRom}}))
             return false;
-        m_pOpm = AddOpm({.clock = 3'580'000, .volume = 2300});
-        m_pOki = AddMSM6295({.clock = 1'300'000, .rom = kSampleRom, .volume = 1152, .lowPassHz = 10'000});
+        MapOpm(0xF000, {.clock = 3'580'000, .volume = 2300});
+        MapOki(0xE000, {.clock = 1'300'000, .rom = kSampleRom, .volume = 1152, .lowPassHz = 10'000});
         MSM6295_SetSSPin(*m_pOki, 0);
         Describe({.title = "ULTRAMAN (c)BANPREST",
                   .cpus = "Z-80",
@@ -26,25 +26,6 @@ private:
     }
 
     void WriteCommand(int code) override { LatchAndInterrupt(0xC000, code, IRQKIND_NMI); }
-
-    int Read(int address) override {
-        switch (address) {
-        case 0xE000: return MSM6295_ReadStatus(*m_pOki);
-        case 0xF001: return m_pOpm->ReadStatus();
-        default: return m_pMemory[address];
-        }
-    }
-
-    void Write(int address, int value) override {
-        switch (address) {
-        case 0xE000: return MSM6295_Write(*m_pOki, value);
-        case 0xF000 ... 0xF001: return WriteFm(*m_pOpm, address, value);
-        }
-        m_pMemory[address] = value;
-    }
-
-    Chips<CFmOPM> m_pOpm;
-    Chips<MSM6295Chip> m_pOki;
 };
 
 template BoardMaker MakeBoard<CBoardUltraman>;

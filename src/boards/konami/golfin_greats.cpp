@@ -15,7 +15,7 @@ private:
             return false;
         MapPcm(0xF800, {.clock = 15'700, .rom = kSampleRom, .volume = 700, .lowPassHz = 16'000});
         AddIrqTimer(1600);
-        m_nNmiTimer = m_pHost->AddOneShotTimer(kNmiTimerId, kNoCpu);
+        MapNmiRequest(0xFA00);
         m_pHost->SetTiming(1, 1);
         Describe({.title = "GOLFIN' GREATS (c)KONAMI", .cpus = "Z-80", .chips = "053260", .defaultCommand = 0xC0});
         return true;
@@ -25,14 +25,6 @@ private:
         m_pMemory[m_nPcmBase + 1] ^= 0xFF;
         CBoardK053260::WriteCommand(code);
     }
-
-    void Write(int address, int value) override {
-        if (address == 0xFA00)
-            m_pHost->ArmOneShotTimer(m_nNmiTimer, kNmiDelay);
-        CBoardK053260::Write(address, value);
-    }
-
-    int m_nNmiTimer = 0;
 };
 
 template BoardMaker MakeBoard<CBoardGolfinGreats>;

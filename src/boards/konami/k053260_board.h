@@ -28,8 +28,16 @@ protected:
         return IsPcm(address) ? K053260_Read(*m_pPcm, address & 0xFF) : m_pMemory[address];
     }
 
+    // On the boards where the sound program asks for its NMI, it comes a millisecond after a write here.
+    void MapNmiRequest(int address) {
+        m_nNmiRequest = address;
+        m_nNmiTimer = m_pHost->AddOneShotTimer(kNmiTimerId, kNoCpu);
+    }
+
     // The image keeps a copy of what goes to the chip.
     void Write(int address, int value) override {
+        if (address == m_nNmiRequest)
+            m_pHost->ArmOneShotTimer(m_nNmiTimer, kNmiDelay);
         if (IsPcm(address))
             K053260_Write(*m_pPcm, address & 0xFF, value);
         m_pMemory[address] = value;
@@ -39,12 +47,15 @@ protected:
 
     bool IsPcm(int address) const { return InRange(address - m_nPcmBase, 0x08, 0x2F); }
 
-    // On the boards where the sound program asks for its NMI, it comes a millisecond after the request.
+    int m_nPcmBase = 0;
+    Chips<K053260Chip> m_pPcm;
+
+private:
     static constexpr int kNmiTimerId = 153;
     static constexpr int kNmiDelay = 100;
 
-    int m_nPcmBase = 0;
-    Chips<K053260Chip> m_pPcm;
+    int m_nNmiRequest = -1;
+    int m_nNmiTimer = 0;
 };
 
 // The same with a YM2151.

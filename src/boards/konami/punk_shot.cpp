@@ -14,18 +14,10 @@ private:
             return false;
         MapOpm({.address = 0xF800, .storesWrites = false}, {.clock = 3'579'545, .volume = 1200});
         MapPcm(0xFC00, {.clock = 15'700, .rom = kSampleRom, .volume = 819, .lowPassHz = 16'000});
-        m_nNmiTimer = m_pHost->AddOneShotTimer(kNmiTimerId, kNoCpu);
+        MapNmiRequest(0xFA00);
         Describe({.title = "PUNK SHOT (c)Konami", .cpus = "Z-80", .chips = "YM2151 053260", .defaultCommand = 0x80});
         return true;
     }
-
-    void Write(int address, int value) override {
-        if (address == 0xFA00)
-            m_pHost->ArmOneShotTimer(m_nNmiTimer, kNmiDelay);
-        CBoardOpm053260::Write(address, value);
-    }
-
-    int m_nNmiTimer = 0;
 };
 
 template BoardMaker MakeBoard<CBoardPunkShot>;

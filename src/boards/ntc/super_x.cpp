@@ -1,4 +1,4 @@
-#include "boards/frame.h"
+#include "boards/mapped_fm.h"
 
 namespace vorna {
 
@@ -25,9 +25,9 @@ constexpr Title kTitles[] = {
 } // namespace
 
 // A YM2151, and an MSM6295 that finds its ROM in both halves of its addresses. The program polls the latch.
-class CBoardSuperX final : public CBoardFrame {
+class CBoardSuperX final : public CBoardMappedOpmOki {
 public:
-    using CBoardFrame::CBoardFrame;
+    using CBoardMappedOpmOki::CBoardMappedOpmOki;
 
 private:
     static constexpr int kSampleRom = 0x10000;
@@ -40,9 +40,9 @@ private:
         if (!LoadRoms(
                 {{title->programRom, 0}, {title->sampleRom, kSampleRom}, {title->sampleRom, kSampleRom + 0x20000}}))
             return false;
-        m_pOpm = AddOpm({.clock = title->opmClock, .volume = 1433});
+        MapOpm(0xF808, {.clock = title->opmClock, .volume = 1433});
         WireFmIrq(IRQKIND_IRQ);
-        m_pOki = AddMSM6295({.clock = 1'300'000, .rom = kSampleRom, .volume = 768, .lowPassHz = 10'000});
+        MapOki(0xF80A, {.clock = 1'300'000, .rom = kSampleRom, .volume = 768, .lowPassHz = 10'000});
         MSM6295_SetSSPin(*m_pOki, 0);
         Describe(
             {.title = title->text, .cpus = "Z-80", .chips = "YM2151 MSM6295", .defaultCommand = title->defaultCommand});
@@ -50,25 +50,6 @@ private:
     }
 
     void WriteCommand(int code) override { m_pMemory[0xF800] = code; }
-
-    int Read(int address) override {
-        switch (address) {
-        case 0xF809: return m_pOpm->ReadStatus();
-        case 0xF80A: return MSM6295_ReadStatus(*m_pOki);
-        default: return m_pMemory[address];
-        }
-    }
-
-    void Write(int address, int value) override {
-        switch (address) {
-        case 0xF808 ... 0xF809: return WriteFm(*m_pOpm, address, value);
-        case 0xF80A: return MSM6295_Write(*m_pOki, value);
-        }
-        m_pMemory[address] = value;
-    }
-
-    Chips<CFmOPM> m_pOpm;
-    Chips<MSM6295Chip> m_pOki;
 };
 
 template BoardMaker MakeBoard<CBoardSuperX>;

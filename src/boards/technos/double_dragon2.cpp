@@ -1,4 +1,4 @@
-#include "boards/frame.h"
+#include "boards/mapped_fm.h"
 
 namespace vorna {
 
@@ -37,9 +37,9 @@ constexpr Title kTitles[] = {
 } // namespace
 
 // A Z80, a YM2151 and an MSM6295.
-class CBoardDoubleDragon2 final : public CBoardFrame {
+class CBoardDoubleDragon2 final : public CBoardMappedOpmOki {
 public:
-    using CBoardFrame::CBoardFrame;
+    using CBoardMappedOpmOki::CBoardMappedOpmOki;
 
 private:
     static constexpr int kSampleRom = 0x10000;
@@ -53,9 +53,9 @@ private:
             return false;
         if (title->id == kCombatribes)
             RepairSwappedDump();
-        m_pOpm = AddOpm({.clock = 3'579'545, .volume = title->opmVolume});
+        MapOpm(0x8800, {.clock = 3'579'545, .volume = title->opmVolume});
         WireFmIrq(IRQKIND_IRQ);
-        m_pOki = AddMSM6295({.clock = 1'789'772, .rom = kSampleRom, .volume = title->okiVolume, .lowPassHz = 4'000});
+        MapOki(0x9800, {.clock = 1'789'772, .rom = kSampleRom, .volume = title->okiVolume, .lowPassHz = 4'000});
         Describe(
             {.title = title->text, .cpus = "Z-80", .chips = "YM2151 MSM6295", .defaultCommand = title->defaultCommand});
         return true;
@@ -71,25 +71,6 @@ private:
     }
 
     void WriteCommand(int code) override { LatchAndInterrupt(0xA000, code, IRQKIND_NMI); }
-
-    int Read(int address) override {
-        switch (address) {
-        case 0x8801: return m_pOpm->ReadStatus();
-        case 0x9800: return MSM6295_ReadStatus(*m_pOki);
-        default: return m_pMemory[address];
-        }
-    }
-
-    void Write(int address, int value) override {
-        switch (address) {
-        case 0x8800 ... 0x8801: return WriteFm(*m_pOpm, address, value);
-        case 0x9800: return MSM6295_Write(*m_pOki, value);
-        }
-        m_pMemory[address] = value;
-    }
-
-    Chips<CFmOPM> m_pOpm;
-    Chips<MSM6295Chip> m_pOki;
 };
 
 template BoardMaker MakeBoard<CBoardDoubleDragon2>;

@@ -1,4 +1,4 @@
-#include "boards/frame.h"
+#include "boards/mapped_fm.h"
 
 namespace vorna {
 
@@ -24,9 +24,9 @@ constexpr Title kTitles[] = {
 } // namespace
 
 // A YM2151 and an MSM6295.
-class CBoardFinalStarforce final : public CBoardFrame {
+class CBoardFinalStarforce final : public CBoardMappedOpmOki {
 public:
-    using CBoardFrame::CBoardFrame;
+    using CBoardMappedOpmOki::CBoardMappedOpmOki;
 
 private:
     static constexpr int kSampleRom = 0x10000;
@@ -39,9 +39,9 @@ private:
         SetUpCpu(m_pHost->AddCpuZ80(3'000'000), 0x30000, {Rom(0x00, 0xEF), Ram(0xF0, 0xFB), Handled(0xFC, 0xFF)});
         if (!LoadRoms({{title->programRom, 0}, {title->sampleRom, kSampleRom}}))
             return false;
-        m_pOpm = AddOpm({.clock = 4'000'000, .volume = title->fmVolume});
+        MapOpm(0xFC04, {.clock = 4'000'000, .volume = title->fmVolume});
         WireFmIrq(IRQKIND_IRQ);
-        m_pOki = AddMSM6295({.clock = 1'280'000, .rom = kSampleRom, .volume = title->okiVolume, .lowPassHz = 4'000});
+        MapOki(0xFC00, {.clock = 1'280'000, .rom = kSampleRom, .volume = title->okiVolume, .lowPassHz = 4'000});
         MSM6295_SetSSPin(*m_pOki, 0);
         QueueStartUp({kStop, kStop});
         Describe({.title = title->text,
@@ -53,25 +53,6 @@ private:
     }
 
     void WriteCommand(int code) override { LatchAndInterrupt(0xFC08, code, IRQKIND_NMI); }
-
-    int Read(int address) override {
-        switch (address) {
-        case 0xFC00: return MSM6295_ReadStatus(*m_pOki);
-        case 0xFC05: return m_pOpm->ReadStatus();
-        default: return m_pMemory[address];
-        }
-    }
-
-    void Write(int address, int value) override {
-        switch (address) {
-        case 0xFC00: return MSM6295_Write(*m_pOki, value);
-        case 0xFC04 ... 0xFC05: return WriteFm(*m_pOpm, address, value);
-        }
-        m_pMemory[address] = value;
-    }
-
-    Chips<CFmOPM> m_pOpm;
-    Chips<MSM6295Chip> m_pOki;
 };
 
 template BoardMaker MakeBoard<CBoardFinalStarforce>;

@@ -1,3 +1,4 @@
+#include "boards/konami/kept_writes.h"
 #include "boards/wiring.h"
 
 #include <gmock/gmock.h>
@@ -44,10 +45,7 @@ VORNA_WIRING(Konami053260, kRows);
 // Most boards keep a copy of what goes to the chips, but none of them reads it back from there.
 TEST(Konami053260, WritesThatStayInMemory) {
     // clang-format off
-    const struct {
-        int id, address;
-        bool kept;
-    } cases[] = {
+    const KeptWrite cases[] = {
         {45, 0xF800, false}, {45, 0xF801, false}, {45, 0xFA08, false},
         {44, 0xF800, true}, {44, 0xF801, true}, {44, 0xFC08, true},
         {22, 0xF800, false}, {22, 0xF801, false}, {22, 0xFA00, true}, {22, 0xFC2F, true},
@@ -59,13 +57,7 @@ TEST(Konami053260, WritesThatStayInMemory) {
         {61, 0xF808, true}, {61, 0xFA00, true},
     };
     // clang-format on
-    for (const auto& [id, address, kept] : cases) {
-        SCOPED_TRACE(testing::Message() << id << " at " << std::hex << address);
-        CBoardRig rig;
-        ASSERT_TRUE(rig.StartHalted(id));
-        rig.Write(address, 0x5A);
-        EXPECT_EQ(rig.Image()[address], kept ? 0x5A : 0);
-    }
+    ExpectKeptWrites(cases);
 }
 
 TEST(Asterix, F800IsPlainMemory) {

@@ -1,3 +1,4 @@
+#include "boards/konami/kept_writes.h"
 #include "boards/wiring.h"
 
 namespace vorna::test {
@@ -33,10 +34,7 @@ VORNA_WIRING(Konami054539, kRows);
 
 TEST(Konami054539, WritesThatStayInMemory) {
     // clang-format off
-    const struct {
-        int id, address;
-        bool kept;
-    } cases[] = {
+    const KeptWrite cases[] = {
         {51, 0xE000, true}, {51, 0xE22F, true}, {51, 0xEC00, false}, {51, 0xEC01, false}, {51, 0xF800, false},
         {49, 0xF800, true}, {49, 0xFA2F, true},
         {60, 0xE000, true}, {60, 0xF800, false},
@@ -45,13 +43,7 @@ TEST(Konami054539, WritesThatStayInMemory) {
         {54, 0xE800, false}, {54, 0xEC00, true}, {54, 0xEC01, false}, {54, 0xF800, true},
     };
     // clang-format on
-    for (const auto& [id, address, kept] : cases) {
-        SCOPED_TRACE(testing::Message() << id << " at " << std::hex << address);
-        CBoardRig rig;
-        ASSERT_TRUE(rig.StartHalted(id));
-        rig.Write(address, 0x5A);
-        EXPECT_EQ(rig.Image()[address], kept ? 0x5A : 0);
-    }
+    ExpectKeptWrites(cases);
 }
 
 TEST(Konami054539, RegistersEndAt22F) {

@@ -1,3 +1,4 @@
+#include "boards/konami/kept_writes.h"
 #include "boards/wiring.h"
 
 namespace vorna::test {
@@ -44,11 +45,7 @@ VORNA_WIRING(KonamiOpm007232, kRows);
 // Some boards keep a copy of what goes to a chip where the sound program can read it back, and some do not.
 TEST(KonamiOpm007232, WritesThatStayInMemory) {
     // clang-format off
-    const struct {
-        int id, address;
-        bool kept;
-        std::optional<int> reads = {};
-    } cases[] = {
+    const KeptWrite cases[] = {
         {68, 0x9000, false}, {68, 0xA000, false}, {68, 0xB800, false}, {68, 0xC001, false},
         {50, 0xA000, false}, {50, 0xE000, true, 0}, {50, 0xE00E, true, 0x5A},
         {21, 0xA001, false}, {21, 0xE000, false},
@@ -61,16 +58,7 @@ TEST(KonamiOpm007232, WritesThatStayInMemory) {
         {15, 0x9000, false}, {15, 0x9006, false}, {15, 0xB000, false}, {15, 0xC000, false}, {15, 0xF000, false},
     };
     // clang-format on
-    for (const auto& [id, address, kept, reads] : cases) {
-        SCOPED_TRACE(testing::Message() << id << " at " << std::hex << address);
-        CBoardRig rig;
-        ASSERT_TRUE(rig.StartHalted(id));
-        rig.Write(address, 0x5A);
-        EXPECT_EQ(rig.Image()[address], kept ? 0x5A : 0);
-        if (reads) {
-            EXPECT_EQ(rig.Read(address), *reads);
-        }
-    }
+    ExpectKeptWrites(cases);
 }
 
 TEST(FlakAttack, RepairsOnlyADumpWhoseOddBytesAreBlank) {
