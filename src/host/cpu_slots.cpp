@@ -36,13 +36,11 @@ bool CCpuSlots::WithinCapacity() const {
            std::ranges::all_of(m_slots, [](const auto& slot) { return slot->map.regions.size() <= kMaxRegions; });
 }
 
-void CCpuSlots::SwitchCpu(CpuSlot& slot) {
-    if (&slot == m_pCurrent)
-        return;
-    if (m_pCurrent)
-        m_pCurrent->core->getContext(m_pCurrent->context);
+void CCpuSlots::SwapIn(Holder& holder, CpuSlot& slot) {
+    if (holder.current)
+        holder.core->getContext(holder.current->context);
     slot.core->setContext(slot.context);
-    m_pCurrent = &slot;
+    holder.current = &slot;
 }
 
 void CCpuSlots::Reset() {
@@ -55,18 +53,18 @@ void CCpuSlots::Reset() {
         SwitchCpu(*m_slots.front());
 }
 
-// A handler of one CPU may interrupt another, so the CPU that was running is made current again.
+// A handler of one CPU may interrupt another of the same core, so the CPU that was current is made so again.
 void CCpuSlots::RaiseInterrupt(int cpu, InterruptKind kind, int value) {
     CpuSlot& target = *m_slots[cpu];
     const std::optional<int> code = InterruptCode(*target.core, kind, value);
     if (!code)
         return;
 
-    CpuSlot* const running = m_pCurrent;
+    CpuSlot* const current = HolderOf(*target.core).current;
     SwitchCpu(target);
     target.core->setIrqLine(*code);
-    if (running)
-        SwitchCpu(*running);
+    if (current)
+        SwitchCpu(*current);
 }
 
 void CCpuSlots::PlanBlock(double seconds, int slices) {

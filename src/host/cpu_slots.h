@@ -29,13 +29,13 @@ struct CpuSlot {
     int clock;
     int cyclesPerSlice = 0;
     int extraCycles = 0; // what the division leaves over goes to the first slice of a render
-    CpuContext context;  // stale while this CPU is the current one
+    CpuContext context;  // stale while its core holds this CPU's registers
     CpuMemoryMap map;
     CMemoryBus bus;
 };
 
-// The CPUs of a board. One is current, which means that its registers are the live ones of its core. As those exist
-// once in the process, only the host that was started last may run.
+// The CPUs of a board. A core has its live registers once in the process, and they hold those of one CPU, the core's
+// current one; so only the host that was started last may run. CPUs of different cores never swap.
 class CCpuSlots {
 public:
     int Add(const CpuCore& core, int clock, CBusClient& board);
@@ -51,8 +51,7 @@ public:
 
     void RunSlice() {
         for (const auto& slot : m_slots) {
-            if (slot.get() != m_pCurrent)
-                SwitchCpu(*slot);
+            SwitchCpu(*slot);
             const int cycles = slot->cyclesPerSlice + slot->extraCycles;
             slot->extraCycles = 0;
             slot->core->execute(cycles);
@@ -60,10 +59,28 @@ public:
     }
 
 private:
-    void SwitchCpu(CpuSlot& slot);
+    struct Holder {
+        const CpuCore* core = nullptr;
+        CpuSlot* current = nullptr;
+    };
+
+    // Makes the registers of this CPU the live ones of its core.
+    void SwitchCpu(CpuSlot& slot) {
+        Holder& holder = HolderOf(*slot.core);
+        if (holder.current != &slot) [[unlikely]]
+            SwapIn(holder, slot);
+    }
+    Holder& HolderOf(const CpuCore& core) {
+        for (Holder& holder : m_holders) {
+            if (holder.core == &core)
+                return holder;
+        }
+        return m_holders.emplace_back(&core, nullptr);
+    }
+    static void SwapIn(Holder& holder, CpuSlot& slot);
 
     std::vector<std::unique_ptr<CpuSlot>> m_slots;
-    CpuSlot* m_pCurrent = nullptr;
+    std::vector<Holder> m_holders; // one for each core that a CPU has been made current on
 };
 
 } // namespace vorna

@@ -259,6 +259,42 @@ TEST_F(Host, TwoZ80sTakeTurnsAndOneInterruptsTheOther) {
     EXPECT_THAT(outputs[1], ElementsAre(0x80, 0x90, 0xA0));
 }
 
+// A Z80 interrupts the two CPUs of another core in turn, from inside an instruction. Each CPU keeps its registers.
+TEST_F(Host, CpusOfDifferentCoresKeepTheirRegisters) {
+    const std::vector<u8> program = {
+        0x3E, 0x40,       // LD A,40h
+        0x32, 0x00, 0x80, // next: LD (8000h),A   interrupts probe CPU 1 or 2 by bit 0 of A
+        0xD3, 0x00,       // OUT (0),A
+        0x3C,             // INC A
+        0x18, 0xF8,       // JR next
+    };
+    std::vector<int> outputs;
+    ASSERT_TRUE(Start([&](CBoardHost&) {
+        host.AddCpuZ80(1'000'000);
+        host.AddCpu(kProbeCore, 1'000'000);
+        host.AddCpu(kProbeCore, 1'000'000);
+        host.AllocateMemory(0, 0x10000, 0);
+        std::ranges::copy(program, host.GetMemoryMap(0).memory.begin());
+        host.AddRegion(0, {.lastPage = 0xFF});
+        host.AddRegion(0,
+                       {.firstPage = 0x80, .lastPage = 0x80, .writeKind = REGION_HANDLER, .write = [&](int, int value) {
+                            host.RaiseInterrupt(1 + value % 2, IRQKIND_IRQ);
+                        }});
+        host.AddPortHandler(0, {.write = [&](int, int value) { outputs.push_back(value); }});
+        host.BuildMemoryBus(0);
+    }));
+    RenderTicks(100);
+
+    ASSERT_GE(outputs.size(), 20U);
+    ASSERT_GE(Probe::interrupts.size(), outputs.size()); // the last write may come just before the end
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        EXPECT_EQ(outputs[i], 0x40 + static_cast<int>(i));
+        EXPECT_EQ(Probe::interrupts[i], std::pair(static_cast<int>(i % 2), int{'I'})) << "interrupt " << i;
+    }
+    for (std::size_t i = 0; i < Probe::slices.size(); ++i)
+        EXPECT_EQ(Probe::slices[i].first, static_cast<int>(i % 2)) << "slice " << i;
+}
+
 TEST_F(Host, PeriodicTimerFiresOnceASliceAtMost) {
     Start([&](CBoardHost&) {
         host.AddCpu(kProbeCore, 1);

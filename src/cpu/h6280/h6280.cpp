@@ -35,7 +35,7 @@ CCycleBudget budget;
     return cpu.bus->ReadLarge(cpu.Physical(address));
 }
 
-void Write(u16 address, u8 value) {
+[[gnu::always_inline]] inline void Write(u16 address, u8 value) {
     cpu.bus->WriteLarge(cpu.Physical(address), value);
 }
 
@@ -64,7 +64,7 @@ u16 ReadPointer(u8 offset) {
 
 // Takes the instruction's operand bytes and gives the logical address that they name.
 template <Mode mode>
-u16 Address() {
+[[gnu::always_inline]] inline u16 Address() {
     switch (mode) {
     case Zp:
     case ZpRel: return ZeroPage(FetchByte());

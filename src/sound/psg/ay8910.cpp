@@ -104,15 +104,24 @@ void ParkSilentGenerators(AY8910Chip& chip, int frames) {
         chip.noise.count = frames * kPsgSampleTime;
 }
 
-// Each channel's output is averaged over the sample, in stretches between two changes of the noise.
-s16 NextSample(AY8910Chip& chip) {
+// Each channel's output is averaged over the sample. Where the noise gates a channel, that goes in stretches between
+// two changes of the noise; a channel without it takes the whole sample at once. `gated` and `audible` have a bit for
+// each channel.
+s16 NextSample(AY8910Chip& chip, int gated, int audible) {
     std::array<s64, kChannels> highTime{};
+#pragma GCC unroll 3
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (!Bit(gated, channel))
+            highTime[channel] = RunSquareWave(chip.tones[channel], kPsgSampleTime);
+    }
     for (s64 left = kPsgSampleTime; left > 0;) {
         const s64 time = std::min(chip.noise.count, left);
+#pragma GCC unroll 3
         for (int channel = 0; channel < kChannels; ++channel) {
-            const s64 high = RunSquareWave(chip.tones[channel], time);
-            if (chip.noiseHigh || Bit(chip.regs[kMixer], 3 + channel))
-                highTime[channel] += high;
+            if (Bit(gated, channel)) {
+                const s64 high = RunSquareWave(chip.tones[channel], time);
+                highTime[channel] += chip.noiseHigh ? high : 0;
+            }
         }
         RunNoise(chip, time);
         left -= time;
@@ -122,8 +131,9 @@ s16 NextSample(AY8910Chip& chip) {
         StepEnvelope(chip);
 
     s64 sum = 0;
+#pragma GCC unroll 3
     for (int channel = 0; channel < kChannels; ++channel) {
-        if (Bit(chip.channelMask, channel))
+        if (Bit(audible, channel))
             sum += chip.tones[channel].volume * highTime[channel];
     }
     return static_cast<s16>(sum / kPsgSampleTime);
@@ -209,8 +219,9 @@ int AY8910_ReadData(AY8910Chip& chip) {
 
 void AY8910_Update(AY8910Chip& chip, int frames) {
     ParkSilentGenerators(chip, frames);
+    const int gated = ~chip.regs[kMixer] >> 3 & 7;
     for (s16& sample : chip.buffer.first(frames))
-        sample = NextSample(chip);
+        sample = NextSample(chip, gated, chip.channelMask);
 }
 
 } // namespace vorna
