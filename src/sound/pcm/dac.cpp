@@ -24,9 +24,7 @@ void DAC_WriteUnsigned8(DacChip& chip, int channel, int value) {
     DAC_WriteValue(chip, channel, (value & 0xFF) - 128);
 }
 
-void DAC_AdvanceTimer(DacChip& chip, float microseconds) {
-    if (!chip.clock.Tick(microseconds))
-        return;
+void DAC_TakeSample(DacChip& chip) {
     for (DacChip::Channel& channel : chip.channels)
         channel.recording.Append(channel.output);
     if (chip.listener)

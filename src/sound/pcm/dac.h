@@ -32,7 +32,15 @@ void DAC_SetTickCallback(DacChip& chip, CChipListener* listener);
 void DAC_WriteValue(DacChip& chip, int channel, int value);
 void DAC_WriteUnsigned8(DacChip& chip, int channel, int value);
 
-void DAC_AdvanceTimer(DacChip& chip, float microseconds);
+// Records the value of every channel, as the clock does when it ticks.
+void DAC_TakeSample(DacChip& chip);
+
+// Runs after every CPU slice, and costs next to nothing between the clock's ticks.
+inline void DAC_AdvanceTimer(DacChip& chip, float microseconds) {
+    if (chip.clock.Tick(microseconds))
+        DAC_TakeSample(chip);
+}
+
 void DAC_Resample(DacChip& chip, int frames);
 
 } // namespace vorna
