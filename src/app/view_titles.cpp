@@ -2,7 +2,6 @@
 
 #include "app/view.h"
 
-#include "app/dialogs/load_dialog.h"
 #include "common/text.h"
 
 #include <QGuiApplication>
@@ -26,9 +25,15 @@ void CVornaView::OnLoad() {
     OnCloseTitle();
     m_bPlaylistMode = false;
 
-    CLoadDialog dialog(m_settings, m_titleData, m_stored.selInfo, m_availability, *this, this);
-    dialog.exec();
-    if (const TitleRecord* title = dialog.GetSelectedTitle())
+    if (m_pLoadDialog) {
+        m_pLoadDialog->Refresh();
+    } else {
+        CMessageSink& messages = *this;
+        m_pLoadDialog =
+            std::make_unique<CLoadDialog>(m_settings, m_titleData, m_stored.selInfo, m_availability, messages, this);
+    }
+    m_pLoadDialog->exec();
+    if (const TitleRecord* title = m_pLoadDialog->GetSelectedTitle())
         LoadTitle(*title);
     if (!m_settings.RomCheck)
         m_availability.clear();

@@ -44,7 +44,11 @@ TEST_F(ViewTest, PanelShowsTheTitleThatIsChosenInTheLoadDialogAndCancelLeavesNon
     EXPECT_EQ(View().PanelLines(), empty);
     EXPECT_EQ(View().TimeText(), "--:--.-");
 
-    EXPECT_TRUE(WithDialog<QDialog>([&] { QTest::mouseDClick(&View(), Qt::LeftButton); }, &QDialog::accept));
+    EXPECT_TRUE(WithDialog<QDialog>([&] { QTest::mouseDClick(&View(), Qt::LeftButton); },
+                                    [&](QDialog& dialog) {
+                                        dialog.setProperty("shown before", true);
+                                        dialog.accept();
+                                    }));
     EXPECT_EQ(View().PanelLines().join('\n').toStdString(), "TITLE     : QUARTH\n"
                                                             "COPYRIGHT : KONAMI (c) 1989\n"
                                                             "DIR       : quarth\n"
@@ -57,7 +61,12 @@ TEST_F(ViewTest, PanelShowsTheTitleThatIsChosenInTheLoadDialogAndCancelLeavesNon
                                                             "MODE      : FREE\n"
                                                             "VOLUME    : 100%");
 
-    EXPECT_TRUE(WithDialog<QDialog>([&] { Action("Load").trigger(); }, &QDialog::reject));
+    // The same dialog each time, which leaves the style's cache of its drawings as it was.
+    EXPECT_TRUE(WithDialog<QDialog>([&] { Action("Load").trigger(); },
+                                    [&](QDialog& dialog) {
+                                        EXPECT_TRUE(dialog.property("shown before").toBool());
+                                        dialog.reject();
+                                    }));
     EXPECT_EQ(View().PanelLines(), empty);
 }
 

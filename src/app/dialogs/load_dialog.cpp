@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -155,24 +156,41 @@ std::string MakeDirLine(const TitleRecord& title) {
 
 CLoadDialog::CLoadDialog(const PlayerSettings& settings, const CTitleData& titleData, SelInfo& selInfo,
                          std::vector<AvailabilityEntry>& availability, CMessageSink& messages, QWidget* parent)
-    : QDialog(parent), m_selInfo(selInfo), m_availability(availability), m_messages(messages) {
-    if (availability.empty())
-        availability = CheckAvailability(settings, titleData);
-
-    CreateList(settings);
+    : QDialog(parent), m_settings(settings), m_titleData(titleData), m_selInfo(selInfo), m_availability(availability),
+      m_messages(messages), m_marks{DrawMark(false), DrawMark(true)} {
+    CreateList();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pList);
-    layout->addLayout(CreateControls(settings));
+    layout->addLayout(CreateControls());
+    Refresh();
+}
+
+void CLoadDialog::Refresh() {
+    m_pSelected = nullptr;
+    if (m_availability.empty())
+        m_availability = CheckAvailability(m_settings, m_titleData);
+    // The same colours leave a palette, and the style's cached drawings, as they are.
+    for (QWidget* control : std::initializer_list<QWidget*>{m_pList, m_pKinds, m_pFilters})
+        ApplyColors(control, m_settings);
+    ShowChoices();
     FillList();
 }
 
-void CLoadDialog::CreateList(const ColorSettings& colors) {
+void CLoadDialog::ShowChoices() {
+    const QSignalBlocker kinds(m_pKinds);
+    const QSignalBlocker filters(m_pFilters);
+    const QSignalBlocker available(m_pAvailable);
+    m_pKinds->setCurrentIndex(m_pKinds->findData(m_selInfo.kind));
+    m_pFilters->setCurrentIndex(m_pFilters->findData(m_selInfo.filter));
+    m_pAvailable->setChecked(m_selInfo.available);
+}
+
+void CLoadDialog::CreateList() {
     m_pList = new QTreeWidget(this);
     m_pList->setRootIsDecorated(false);
     m_pList->setUniformRowHeights(true);
     m_pList->setAllColumnsShowFocus(true);
     m_pList->setIconSize({kMarkSize, kMarkSize});
-    ApplyColors(m_pList, colors);
     connect(m_pList, &QTreeWidget::itemDoubleClicked, this, &CLoadDialog::accept);
 
     QHeaderView* header = m_pList->header();
@@ -195,24 +213,24 @@ void CLoadDialog::CreateList(const ColorSettings& colors) {
     resize(QSize(width, 38 * fontMetrics().height()).boundedTo(screen()->availableSize() * 0.95));
 }
 
-QLayout* CLoadDialog::CreateControls(const ColorSettings& colors) {
-    auto* kinds = new QComboBox;
-    kinds->setObjectName("kind");
-    kinds->addItem("< ALL >", SelInfo::kAll);
+QLayout* CLoadDialog::CreateControls() {
+    m_pKinds = new QComboBox;
+    m_pKinds->setObjectName("kind");
+    m_pKinds->addItem("< ALL >", SelInfo::kAll);
     for (int kind = 0; const std::string_view name : KindNames)
-        kinds->addItem(ToQString(name), kind++);
-    FollowChoice(kinds, m_selInfo.kind);
+        m_pKinds->addItem(ToQString(name), kind++);
+    FollowChoice(m_pKinds, m_selInfo.kind);
 
-    auto* filters = new QComboBox;
-    filters->setObjectName("filter");
+    m_pFilters = new QComboBox;
+    m_pFilters->setObjectName("filter");
     for (const TitleFilter& filter : kFilters)
-        filters->addItem(filter.label, filter.code);
+        m_pFilters->addItem(filter.label, filter.code);
     for (int company = 0; const std::string_view name : CompanyNames)
-        filters->addItem(ToQString(name), company++);
-    FollowChoice(filters, m_selInfo.filter);
+        m_pFilters->addItem(ToQString(name), company++);
+    FollowChoice(m_pFilters, m_selInfo.filter);
 
-    QCheckBox* available = CreateCheckBox("Available", m_selInfo.available);
-    connect(available, &QCheckBox::toggled, this, [this](bool on) {
+    m_pAvailable = CreateCheckBox("Available", m_selInfo.available);
+    connect(m_pAvailable, &QCheckBox::toggled, this, [this](bool on) {
         m_selInfo.available = on;
         FillList();
     });
@@ -224,11 +242,9 @@ QLayout* CLoadDialog::CreateControls(const ColorSettings& colors) {
     });
 
     auto* row = new QHBoxLayout;
-    for (QComboBox* combo : {kinds, filters}) {
-        ApplyColors(combo, colors);
-        row->addWidget(combo);
-    }
-    row->addWidget(available);
+    row->addWidget(m_pKinds);
+    row->addWidget(m_pFilters);
+    row->addWidget(m_pAvailable);
     row->addWidget(sortReset);
     row->addStretch();
     row->addLayout(CreateOkCancel(this, Qt::Horizontal));
@@ -236,7 +252,6 @@ QLayout* CLoadDialog::CreateControls(const ColorSettings& colors) {
 }
 
 void CLoadDialog::FollowChoice(QComboBox* combo, int& code) {
-    combo->setCurrentIndex(combo->findData(code));
     connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, &code] {
         code = combo->currentData().toInt();
         FillList();
@@ -267,13 +282,12 @@ void CLoadDialog::FillList() {
 }
 
 void CLoadDialog::ShowRows() {
-    const QIcon marks[] = {DrawMark(false), DrawMark(true)};
     QList<QTreeWidgetItem*> items;
     for (const int row : m_rows) {
         auto* item = new QTreeWidgetItem;
         for (int column = COLUMN_DIR; column <= COLUMN_COMMENT; ++column)
             item->setText(column, ToQString(CellText(TitleTable[row], m_availability[row], column)));
-        item->setIcon(COLUMN_DIR, marks[m_availability[row].romsMissing]);
+        item->setIcon(COLUMN_DIR, m_marks[m_availability[row].romsMissing]);
         items.append(item);
     }
     m_pList->clear();

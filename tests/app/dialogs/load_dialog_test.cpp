@@ -1,5 +1,6 @@
 #include "app/dialogs/load_dialog.h"
 
+#include "app/qt_text.h"
 #include "app/widget_driver.h"
 #include "common/text.h"
 #include "files/title_data.h"
@@ -122,6 +123,44 @@ TEST_F(LoadDialog, ChecksTheRomFoldersOnlyOnce) {
     availability.clear();
     Open();
     EXPECT_EQ(Rows().topLevelItemCount(), 5);
+}
+
+// The player keeps its dialog. A widget's palette is the key under which the style caches its drawing, so the palettes
+// change only with the colours, and otherwise the cache would fill with drawings of every dialog ever shown.
+TEST_F(LoadDialog, AKeptDialogListsAnewAndKeepsItsPalettes) {
+    folder.Write("roms/sonson/a.bin", "");
+    settings.RomCheck = 1;
+    settings.RomsDir = folder / "roms";
+    selInfo = {.available = 1, .idLast = 168};
+    Open();
+    EXPECT_THAT(Texts(Dir), ElementsAre("sonson"));
+    QTest::keyClick(&Rows(), Qt::Key_Return);
+    EXPECT_EQ(dialog->GetSelectedTitle(), TitleTable_GetRecord(168));
+    const auto paletteKeys = [&] {
+        return std::vector{Rows().palette().cacheKey(), Rows().header()->palette().cacheKey(),
+                           Child<QComboBox>(*dialog, "filter").palette().cacheKey()};
+    };
+    const auto drawnWith = paletteKeys();
+
+    folder.Write("roms/commando/a.bin", "");
+    selInfo = {.filter = 52, .idLast = 293, .sort = {1, Dir, 1}};
+    dialog->Refresh();
+    EXPECT_EQ(dialog->GetSelectedTitle(), nullptr);
+    EXPECT_EQ(Child<QComboBox>(*dialog, "filter").currentText(), "ARIKA");
+    EXPECT_FALSE(static_cast<QCheckBox&>(Button(*dialog, "Available")).isChecked());
+    EXPECT_THAT(Texts(Dir), ElementsAre("sfex", "sfex2", "tetrisgm"));
+    EXPECT_EQ(Rows().currentItem()->text(Dir), "tetrisgm");
+    EXPECT_EQ(paletteKeys(), drawnWith);
+
+    availability.clear();
+    selInfo = {.available = 1};
+    settings.ColBack = 0x123456;
+    dialog->Refresh();
+    EXPECT_THAT(Texts(Dir), ElementsAre("sonson", "commando"));
+    EXPECT_EQ(Rows().palette().color(QPalette::Base), ToQColor(0x123456));
+    const auto redrawnWith = paletteKeys();
+    for (std::size_t i = 0; i < drawnWith.size(); ++i)
+        EXPECT_NE(redrawnWith[i], drawnWith[i]) << i;
 }
 
 TEST_F(LoadDialog, EveryClickOnAHeadingFlipsTheDirection) {
