@@ -75,7 +75,7 @@ private:
             if (holder.core == &core)
                 return holder;
         }
-        return m_holders.emplace_back(&core, nullptr);
+        return m_holders.emplace_back(Holder{.core = &core});
     }
     static void SwapIn(Holder& holder, CpuSlot& slot);
 
