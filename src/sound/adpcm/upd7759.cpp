@@ -16,6 +16,10 @@ constexpr int kClocksPerRequest = 160;
 constexpr int kSampleTable = 5;
 constexpr int kFullRom = 0x20000;
 
+// A sample's header byte comes among its first bytes. A start that finds none there plays nothing, rather than read on
+// through the rest of the ROM.
+constexpr s64 kHeaderWindow = 0x100;
+
 // A sample's data follows a byte that gives its rate.
 bool IsHeader(int byte) {
     return Bits(byte, 4, 4) == 5;
@@ -43,8 +47,10 @@ bool FindSample(UPD7759Chip& chip) {
     const int next = 2 * (rom[entry + 2] << 8 | rom[entry + 3]);
     if (!Holds(rom, start + 1))
         return false;
-    const auto header = std::find_if(rom.begin() + start + 1, rom.end(), IsHeader);
-    if (header == rom.end())
+    const auto first = rom.begin() + start + 1;
+    const auto last = first + std::min(kHeaderWindow, rom.end() - first);
+    const auto header = std::find_if(first, last, IsHeader);
+    if (header == last)
         return false;
 
     const s64 length = (next ? next : kFullRom) - start;

@@ -79,6 +79,27 @@ TEST_F(Upd7759, NothingStartsWithoutARomOrAHeader) {
     EXPECT_TRUE(UPD7759_IsIdle(*chip));
 }
 
+// The search for the header starts after a sample's first byte and reads at most 256 bytes.
+TEST_F(Upd7759, HeaderIsSoughtAmongASamplesFirstBytesOnly) {
+    for (const auto& [place, plays] : std::vector<std::pair<int, bool>>{{0x21, true}, {0x120, true}, {0x121, false}}) {
+        MakeRom(0x00, Bytes(0x400, 0x11));
+        rom[place] = 0x53;
+        Fresh();
+        StartSample(1);
+        EXPECT_EQ(UPD7759_IsIdle(*chip), !plays) << "header at " << place;
+    }
+}
+
+// A blank ROM names sample 0 with nothing in it.
+TEST_F(Upd7759, StartsOverABlankRomPlayNothing) {
+    rom = Bytes(0x20000, 0);
+    Fresh();
+    for (int pulse = 0; pulse < 1000; ++pulse)
+        StartSample(0);
+    EXPECT_TRUE(UPD7759_IsIdle(*chip));
+    EXPECT_EQ(PeakOf(Hear(0.01)), 0);
+}
+
 TEST_F(Upd7759, SlaveAsksForBytesUntilTheEndMark) {
     Bytes bytes = {0x00, 0xFF, 0x53, kData[0], kData[1]};
     bytes.resize(1000, 0xFF);
