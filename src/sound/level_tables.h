@@ -2,6 +2,8 @@
 
 // The volume and pan curves that chips build their tables from.
 
+#include "common/types.h"
+
 #include <array>
 
 namespace vorna {
@@ -26,6 +28,27 @@ constexpr std::array<int, kEntries> AttenuationTable(double top, double decibels
         top /= ratio;
     }
     return table;
+}
+
+// The square root of a whole number, rounded to the nearest double as the floating-point unit rounds it.
+constexpr double SquareRoot(int number) {
+    using Wide = unsigned __int128;
+    if (number <= 0)
+        return 0;
+    int exponent = 0; // 2^exponent <= root < 2^(exponent + 1)
+    while (s64{4} << 2 * exponent <= number)
+        ++exponent;
+    // The root's 53 significant bits are the whole root of the number moved up by twice as many places.
+    const int shift = 52 - exponent;
+    const Wide scaled = Wide{static_cast<u32>(number)} << 2 * shift;
+    Wide root = 0;
+    for (int bit = 53; bit >= 0; --bit) {
+        const Wide trial = root | Wide{1} << bit;
+        if (trial * trial <= scaled)
+            root = trial;
+    }
+    root += scaled - root * root > root; // the nearest one: a root never lies halfway
+    return static_cast<double>(static_cast<u64>(root)) / static_cast<double>(u64{1} << shift);
 }
 
 // One side's level at constant power for positions 0 to kLast: 256 * sqrt(position / kLast), rounded down.

@@ -24,7 +24,14 @@ constexpr int kVoices = 16;
 constexpr int kFirstPanRegister = kVoices * kVoiceSize;
 constexpr int kLowestPan = 0x10;
 constexpr int kPanRange = 32;
-constexpr auto kPanLevels = PanTable<kPanRange>();
+// One side's level is sqrt(position) * 256 / sqrt(32) worked out in doubles and truncated, so position 18 comes out
+// 191 where 256 * sqrt(18 / 32) is 192.
+constexpr auto kPanLevels = [] {
+    std::array<int, kPanRange + 1> levels{};
+    for (int position = 0; position <= kPanRange; ++position)
+        levels[position] = static_cast<int>(SquareRoot(position) * 256 / SquareRoot(kPanRange));
+    return levels;
+}();
 
 void WriteVoice(QSoundChip& chip, int index, int reg, int value) {
     Voice& voice = chip.voices[index];

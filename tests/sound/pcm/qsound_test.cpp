@@ -42,8 +42,11 @@ TEST_F(QSound, PansAtConstantPower) {
     rom = {64};
     Fresh({{2, 0x1000}, {6, 0x100}});
     EXPECT_EQ(FrameAfter(0.001), (StereoFrame{256, 0})) << "as for a pan register of 0";
-    for (const auto& [pan, frame] :
-         {std::pair{0x20, StereoFrame{181, 181}}, {0x18, {221, 128}}, {0x05, {256, 0}}, {0x45, {0, 256}}}) {
+    for (const auto& [pan, frame] : {std::pair{0x20, StereoFrame{181, 181}},
+                                     {0x18, {221, 128}},
+                                     {0x22, {169, 191}},
+                                     {0x05, {256, 0}},
+                                     {0x45, {0, 256}}}) {
         Write({{0x80, pan}});
         EXPECT_EQ(FrameAfter(0.001), frame) << "pan " << pan;
     }
