@@ -39,6 +39,11 @@ void AdpcmChannel::Start() {
     active = InRom();
 }
 
+void AdpcmChannel::SetEndByte(int byte, int value) {
+    SetByte(endPage, byte, value);
+    lastNibble = (endPage << 9) + 510;
+}
+
 int AdpcmChannel::Tick() {
     nowStep += step;
     if (nowStep < kOneNibble)
@@ -75,8 +80,8 @@ void CAdpcmA::Write(int reg, int value) {
             break;
         case kStartLowA: SetByte(channel.startPage, 0, value); break;
         case kStartHighA: SetByte(channel.startPage, 1, value); break;
-        case kEndLowA: SetByte(channel.endPage, 0, value); break;
-        case kEndHighA: SetByte(channel.endPage, 1, value); break;
+        case kEndLowA: channel.SetEndByte(0, value); break;
+        case kEndHighA: channel.SetEndByte(1, value); break;
         }
     }
 }
@@ -101,7 +106,7 @@ void CAdpcmA::UpdateVolume(Channel& channel) const {
 // False at the end of the sample.
 bool CAdpcmA::DecodeDue(Channel& channel) {
     for (int due = channel.Tick(); due > 0; --due) {
-        if (channel.now + due > channel.LastNibble() || !channel.InRom())
+        if (channel.now + due > channel.lastNibble || !channel.InRom())
             return false;
         const int nibble = channel.Fetch();
         const int change = OddEighths(OkiDecoder::kSteps[channel.stepIndex], nibble);
@@ -144,7 +149,7 @@ void CAdpcmB::Write(int reg, int value) {
     case kStartB:
     case kStartB + 1: SetByte(m_channel.startPage, reg - kStartB, value); break;
     case kEndB:
-    case kEndB + 1: SetByte(m_channel.endPage, reg - kEndB, value); break;
+    case kEndB + 1: m_channel.SetEndByte(reg - kEndB, value); break;
     case kDeltaNB:
     case kDeltaNB + 1:
         SetByte(m_nDeltaN, reg - kDeltaNB, value);
@@ -187,7 +192,7 @@ bool CAdpcmB::DecodeDue() {
 
     int lastLevel = 0;
     for (; due > 0; --due) {
-        if (m_channel.now > m_channel.LastNibble()) {
+        if (m_channel.now > m_channel.lastNibble) {
             if (!m_bRepeat)
                 return false;
             m_channel.now = m_channel.FirstNibble();

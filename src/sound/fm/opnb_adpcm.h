@@ -14,7 +14,9 @@ struct AdpcmChannel {
     void Start();
 
     u32 FirstNibble() const { return startPage << 9; }
-    u32 LastNibble() const { return (endPage << 9) + 510; } // the high one of the last byte
+
+    // The end address names the last page; it is 0, not the end of page 0, until it is written.
+    void SetEndByte(int byte, int value);
 
     // The number of nibbles that are due in the next output sample.
     int Tick();
@@ -25,6 +27,7 @@ struct AdpcmChannel {
     SampleRom rom;
     u32 startPage = 0; // of 256 bytes
     u32 endPage = 0;
+    u32 lastNibble = 0; // the high one of the last byte
     int pan = 3;
     bool active = false;
     u32 now = 0;     // in nibbles

@@ -5,8 +5,11 @@
 namespace vorna::test {
 namespace {
 
+using testing::AllOf;
 using testing::Each;
 using testing::ElementsAre;
+using testing::Gt;
+using testing::Lt;
 
 class OpnbAdpcm : public CFmRig {
 protected:
@@ -130,6 +133,25 @@ TEST_F(OpnbAdpcm, BHoldsWithoutAPaceAndStopsAtFullScaleWhenSlowed) {
     const Samples ramp = AdpcmStream(1000);
     EXPECT_TRUE(std::ranges::is_sorted(ramp));
     EXPECT_EQ(ramp.back(), 32'767);
+}
+
+TEST_F(OpnbAdpcm, ChannelsKeyedBeforeTheirEndIsWrittenEndAtOnce) {
+    for (const bool adpcmB : {false, true}) {
+        const auto key = [&] {
+            if (adpcmB)
+                Write({{0x19, 0x00}, {0x1A, 0x40}, {0x1B, 0x40}, {0x10, 0x80}});
+            else
+                Write({{0x101, 0x3F}, {0x108, 0xDF}, {0x100, 0x01}});
+        };
+        Fresh(kYM2610);
+        key();
+        EXPECT_THAT(MillisecondsToEndFlag(), AllOf(Gt(0), Lt(0.2))) << "ADPCM-B " << adpcmB;
+
+        // A written end address of 0 is the end of page 0.
+        Write({{0x1C, 0xFF}, {0x1C, 0x00}, {0x120, 0}, {0x14, 0}});
+        key();
+        EXPECT_NEAR(MillisecondsToEndFlag(), adpcmB ? 36.8 : 27.6, 0.1) << "ADPCM-B " << adpcmB;
+    }
 }
 
 TEST_F(OpnbAdpcm, MaskedFlagsStayClear) {
