@@ -149,14 +149,24 @@ void CVornaView::ListTitleData() {
     if (!m_pTitleSection)
         return;
 
-    m_messageWindow.ResetContent();
-    for (const TitleLine& line : CTitleData::GetLines(m_pTitleSection)) {
+    // Of a long section only the last lines stay in the list, and so only those are made.
+    const auto listed = [&](const TitleLine& line) {
+        return line.code >= 0 || line.code == TitleLine::kComment || m_settings.TitleAllComment;
+    };
+    const std::span<const TitleLine> lines = CTitleData::GetLines(m_pTitleSection);
+    auto first = lines.end();
+    for (int count = 0; first != lines.begin() && count < CMessageWindow::kMaxLines;)
+        count += listed(*--first);
+
+    std::vector<CMessageWindow::Line> kept;
+    for (const TitleLine& line : std::span(first, lines.end())) {
         if (line.code >= 0)
-            m_messageWindow.AddLine(Format("%02x ", line.code) + line.text, false,
-                                    PlayRequest{info->titleId, line.code});
-        else if (line.code == TitleLine::kComment || m_settings.TitleAllComment)
-            m_messageWindow.AddLine(line.text, false);
+            kept.push_back({Format("%02x ", line.code) + line.text, PlayRequest{info->titleId, line.code}});
+        else if (listed(line))
+            kept.push_back({line.text, std::nullopt});
     }
+    m_messageWindow.ResetContent();
+    m_messageWindow.AddLines(kept);
     m_messageWindow.OnTopLine();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QListWidget>
+#include <QScrollBar>
 
 namespace vorna::test {
 namespace {
@@ -155,6 +156,40 @@ TEST_F(ViewTest, TitleDataIsListedReloadedAndPlayedFromTheList) {
     Press(Qt::Key_F5);
     EXPECT_EQ(Line("COMMAND"), "$1c renamed");
     EXPECT_THAT(Messages(), ElementsAre("1c renamed", "TitleData load fail.", HasSubstr("title.ini")));
+}
+
+// The list ends as it would if each line was added and the oldest dropped, one by one.
+TEST_F(ViewTest, LongSectionLeavesItsLastLinesAtTheTopOfTheList) {
+    std::string section = "#quarth\n";
+    std::vector<std::string> listed, all;
+    for (int n = 0; n < 9000; ++n) {
+        const std::string text = "line " + std::to_string(n);
+        const std::string command = Format("%02x ", n & 0xFF);
+        section += (n % 3 == 0 ? "%" : n % 3 == 1 ? command : ";") + text + '\n';
+        all.push_back((n % 3 == 0 ? "" : n % 3 == 1 ? command : "*  ") + text);
+        if (n % 3 != 2)
+            listed.push_back(all.back());
+    }
+    const auto lastLines = [](const std::vector<std::string>& lines) {
+        return std::vector(lines.end() - CMessageWindow::kMaxLines, lines.end());
+    };
+    folder.Write("title.ini", section);
+    Launch("ViewMessage=1\n");
+    Load(kQuarth);
+    EXPECT_EQ(Messages(), lastLines(listed));
+
+    auto& list = Child<QListWidget>(ToolWindow("MessageWindow"));
+    QTest::qWait(60);
+    EXPECT_EQ(list.verticalScrollBar()->value(), 0);
+    ASSERT_EQ(Messages()[0], "29 line 2857");
+    for (const int row : {0, 1}) // a command, and a comment
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+    EXPECT_EQ(AwaitCommands(1), (Entries{{kQuarth, 0x29}}));
+
+    Press(Qt::Key_F6);
+    EXPECT_EQ(Messages(), lastLines(all));
+    Press(Qt::Key_F5);
+    EXPECT_EQ(Messages(), lastLines(all));
 }
 
 TEST_F(ViewTest, WithoutASoundDeviceNothingLoadsUntilOneIsOpened) {

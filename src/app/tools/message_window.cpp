@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace vorna {
 
 namespace {
@@ -80,29 +82,57 @@ void CMessageWindow::SetColors(const ColorSettings& colors) {
         ApplyColors(control, colors);
 }
 
+void CMessageWindow::AddLines(std::span<const Line> lines) {
+    AppendPostedLines();
+    const std::span<const Line> kept = lines.last(std::min(lines.size(), std::size_t{kMaxLines}));
+    MakeRoomFor(kept.size());
+    for (const Line& line : kept)
+        AddItem(line.text, line.request);
+    m_bScrollToEnd |= !kept.empty();
+}
+
+// A burst from another thread comes in as one batch, which AddMessage has kept within the limit.
 void CMessageWindow::AppendPostedLines() {
     std::deque<PostedLine> lines;
     {
         const std::lock_guard guard(m_postedLock);
         lines.swap(m_posted);
     }
-    for (const PostedLine& line : lines)
-        Append(line.text, line.show, std::nullopt);
+    if (lines.empty())
+        return;
+    MakeRoomFor(lines.size());
+    bool show = false;
+    for (const PostedLine& line : lines) {
+        AddItem(line.text, std::nullopt);
+        show |= line.show;
+    }
+    m_bScrollToEnd = true;
+    if (show)
+        setVisible(true);
 }
 
 void CMessageWindow::Append(std::string_view text, bool show, std::optional<PlayRequest> request) {
+    MakeRoomFor(1);
+    AddItem(text, request);
+    m_bScrollToEnd = true;
+    if (show)
+        setVisible(true);
+}
+
+// The oldest lines go in one step.
+void CMessageWindow::MakeRoomFor(std::size_t count) {
+    const int excess = m_pList->count() + static_cast<int>(count) - kMaxLines;
+    if (excess > 0)
+        m_pList->model()->removeRows(0, std::min(excess, m_pList->count()));
+}
+
+void CMessageWindow::AddItem(std::string_view text, std::optional<PlayRequest> request) {
     // Measured once here, or else the list would measure all its lines again for every new one.
     constexpr int kMargins = 8;
     auto* item = new LineItem(ToQString(text), request);
     const QFontMetrics metrics = m_pList->fontMetrics();
     item->setSizeHint({metrics.horizontalAdvance(item->text()) + kMargins, metrics.height() + 1});
-
     m_pList->addItem(item);
-    if (m_pList->count() > kMaxLines)
-        delete m_pList->takeItem(0);
-    m_bScrollToEnd = true;
-    if (show)
-        setVisible(true);
 }
 
 void CMessageWindow::timerEvent(QTimerEvent*) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -29,6 +30,11 @@ class CMessageWindow final : public CToolWindow, public CMessageSink {
 public:
     static constexpr int kMaxLines = 4095; // then the oldest go
 
+    struct Line {
+        std::string text;
+        std::optional<PlayRequest> request;
+    };
+
     explicit CMessageWindow(QWidget* parent = nullptr);
 
     // The one call that any thread may make. On the window's own thread it is AddLine; from another the line is copied
@@ -37,6 +43,9 @@ public:
 
     // The text may be in either of the encodings that ToQString reads.
     void AddLine(std::string_view text, bool show, std::optional<PlayRequest> request = std::nullopt);
+
+    // As AddLine for each of them, not shown, in one step: the lines that would be dropped at once are never made.
+    void AddLines(std::span<const Line> lines);
 
     void ResetContent();
     void OnTopLine();
@@ -57,6 +66,8 @@ private:
 
     void AppendPostedLines();
     void Append(std::string_view text, bool show, std::optional<PlayRequest> request);
+    void MakeRoomFor(std::size_t count);
+    void AddItem(std::string_view text, std::optional<PlayRequest> request);
 
     QListWidget* m_pList = nullptr;
     bool m_bScrollToEnd = false; // at the next tick: once for a whole burst of lines

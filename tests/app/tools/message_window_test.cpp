@@ -40,6 +40,33 @@ TEST_F(MessageWindow, KeepsTheNewestLinesInView) {
     EXPECT_EQ(list.count(), 0);
 }
 
+TEST_F(MessageWindow, ABatchEndsAsItsLinesWouldOneByOne) {
+    const auto texts = [](CMessageWindow& messages) {
+        const QListWidget& list = Child<QListWidget>(messages);
+        std::vector<std::string> lines;
+        for (int row = 0; row < list.count(); ++row)
+            lines.push_back(list.item(row)->text().toStdString());
+        return lines;
+    };
+    for (const auto& [before, added] :
+         {std::pair(0, 10), std::pair(100, 4000), std::pair(4095, 3), std::pair(9, 5000)}) {
+        CMessageWindow oneByOne;
+        window.ResetContent();
+        for (int n = 0; n < before; ++n) {
+            window.AddLine("old " + std::to_string(n), false);
+            oneByOne.AddLine("old " + std::to_string(n), false);
+        }
+        std::vector<CMessageWindow::Line> lines;
+        for (int n = 0; n < added; ++n) {
+            lines.push_back({"new " + std::to_string(n), PlayRequest{1, n}});
+            oneByOne.AddLine(lines.back().text, false, lines.back().request);
+        }
+        window.AddLines(lines);
+        EXPECT_EQ(texts(window), texts(oneByOne)) << before << " and " << added;
+    }
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(MessageWindow, ShowsItselfOnlyWhenAskedAndClosesByHiding) {
     window.AddMessage("quiet", false);
     EXPECT_FALSE(window.isVisible());
