@@ -83,7 +83,11 @@ void CVornaView::InitBoard(int titleId, const std::string& romName) {
     CHostListener& listener = *this;
     m_pBoardHost = std::make_unique<CBoardHost>(listener, m_setup.boardFactory);
     emit HasHostChanged(true);
-    if (!m_pBoardHost->Start(titleId, m_settings, romName))
+    const bool started = [&] {
+        const CWaitCursor wait; // while the board reads its ROM files
+        return m_pBoardHost->Start(titleId, m_settings, romName);
+    }();
+    if (!started)
         return AddMessage("!! Board Init Fail.", true);
 
     ListTitleData();

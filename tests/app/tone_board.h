@@ -4,6 +4,7 @@
 #include "host/board_host.h"
 #include "sound/psg/ay8910.h"
 
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -49,12 +50,15 @@ public:
         int defaultCommand = 5;
         int startDelay = 0;
         bool needsRom = false;
+        std::function<void()> onInit; // looks at the world while the board starts
     };
 
     CToneBoard(CBoardHost& host, CCommandLog& log, Options options) : CBoard(host), m_log(log), m_options(options) {}
 
 private:
     bool Init() override {
+        if (m_options.onInit)
+            m_options.onInit();
         if (m_options.needsRom) {
             m_pHost->AllocateMemory(m_pHost->AddCpu(kZ80Core, 1000), 0x10000, 0x100);
             if (!m_pHost->LoadRom(0, "a\\a\\tone.bin", 0, true, {}))

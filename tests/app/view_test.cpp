@@ -192,6 +192,23 @@ TEST_F(ViewTest, LongSectionLeavesItsLastLinesAtTheTopOfTheList) {
     EXPECT_EQ(Messages(), lastLines(all));
 }
 
+TEST_F(ViewTest, WaitCursorIsShownWhileABoardStartsAndTakenBackAfter) {
+    std::vector<bool> waited;
+    board.onInit = [&] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        waited.push_back(cursor && cursor->shape() == Qt::WaitCursor);
+    };
+    Launch();
+    for (const bool needsRom : {false, true}) { // and then the board fails
+        board.needsRom = needsRom;
+        Load(kQuarth);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+    Load(kBroken); // which has no board to start
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_THAT(waited, ElementsAre(true, true));
+}
+
 TEST_F(ViewTest, WithoutASoundDeviceNothingLoadsUntilOneIsOpened) {
     qputenv("SDL_AUDIODRIVER", "no such driver");
     Launch();
