@@ -69,14 +69,28 @@ void CVornaView::StopPlaylistMode() {
     m_playlist.Reset();
 }
 
+// The board stops in any case, for its countdown must not run out while the order changes.
 void CVornaView::OnRandomPlay() {
     const std::scoped_lock lock(m_lock);
+    const bool wasRandom = m_settings.ListPlayRandom == 1;
     Flip(m_settings.ListPlayRandom);
-    MoveInPlaylist([this] {
-        const int position = m_settings.ListPlayRandom ? 0 : m_playlist.GetCurrentFileIndex();
-        m_playlist.BuildOrder(m_settings.ListPlayRandom);
-        m_playlist.Select(position);
-    });
+    if (m_playlist.IsEmpty())
+        return;
+    const bool wasPlaying = m_bPlaying;
+    OnStop();
+    if (wasRandom) {
+        // Back to file order on the same entry.
+        const int entry = m_playlist.GetCurrentFileIndex();
+        m_playlist.BuildOrder(false);
+        m_playlist.Select(entry);
+    } else {
+        // Also from a hand-written value other than 1, which the switch turns off.
+        m_playlist.BuildOrder(true);
+        m_playlist.Select(0);
+    }
+    if (wasPlaying)
+        OnStart();
+    update();
 }
 
 // If a program was playing, the one that `move` goes to takes over.

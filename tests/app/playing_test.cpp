@@ -178,6 +178,43 @@ TEST_F(Playing, RandomPlayOffKeepsTheEntryAndTabLeavesThePlaylist) {
     EXPECT_EQ(Line("PROGRAM"), "---");
 }
 
+TEST_F(Playing, RandomPlaySilencesTheLastTuneOfAListThatHasRunOut) {
+    Launch("LoopPlaylist=0\n");
+    OpenPlayList("quarth,01,50,0\nquarth,02,50,0");
+    EXPECT_EQ(AwaitCommands(2), (Entries{{kQuarth, 1}, {kQuarth, 2}}));
+    QTest::qWait(250); // the tune sounds on after the list's end
+    for (const bool random : {true, false}) {
+        Action("RandomPlay").trigger();
+        EXPECT_EQ(Action("RandomPlay").isChecked(), random);
+    }
+    EXPECT_EQ(AwaitCommands(4), (Entries{{kQuarth, 1}, {kQuarth, 2}, {kQuarth, kStop}, {kQuarth, kStop}}));
+    QTest::qWait(100);
+    EXPECT_EQ(commands.Read().size(), 4U);
+}
+
+TEST_F(Playing, RandomPlayTurnsAnyOtherValueThanOneOffAndShuffles) {
+    constexpr int kEntries = 40;
+    Launch("ListPlayRandom=2\nListPlayMode=0\n");
+    std::string list;
+    for (int entry = 0; entry < kEntries; ++entry)
+        list += "quarth," + std::to_string(entry) + ",60000,0\n";
+    OpenPlayList(list);
+    EXPECT_TRUE(Action("RandomPlay").isChecked());
+    Action("RandomPlay").trigger();
+    EXPECT_FALSE(Action("RandomPlay").isChecked());
+    EXPECT_EQ(Line("MODE"), "PLAYLIST");
+
+    std::vector<int> order;
+    for (int step = 0; step < kEntries; ++step, View().OnCommandIndexInc())
+        order.push_back(std::stoi(Line("PROGRAM")));
+    int inFileOrder = 0;
+    for (int i = 1; i < kEntries; ++i)
+        inFileOrder += order[i] == (order[i - 1] + 1) % kEntries;
+    EXPECT_LT(inFileOrder, kEntries - 1) << "from any entry file order would count up";
+    std::ranges::sort(order);
+    EXPECT_EQ(std::ranges::adjacent_find(order, [](int a, int b) { return b != a + 1; }), order.end());
+}
+
 // The thread sanitizer is the judge of this one.
 TEST_F(Playing, AnythingMayBeDoneWhileAPlaylistSteps) {
     folder.Write("title.ini", "#quarth\n01 one\n02 two ;hidden\n");
