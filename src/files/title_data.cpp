@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <optional>
 
@@ -41,13 +42,19 @@ public:
             return std::nullopt;
 
         TitleSection section{.name = *name};
+        m_commandLines.clear();
         for (;;) {
             SkipBlanks(AcrossLines, UpToComment);
             if (AtEnd() || Peek() == '#')
-                return section;
+                break;
             if (!(Peek() == ';' || Peek() == '%' ? ReadComment(section) : ReadCommand(section)))
                 return std::nullopt;
         }
+        // Copied once the section is whole, into a list of the right size.
+        section.commands.reserve(m_commandLines.size());
+        for (const std::size_t line : m_commandLines)
+            section.commands.push_back(section.lines[line]);
+        return section;
     }
 
 private:
@@ -57,11 +64,11 @@ private:
 
     bool ReadComment(TitleSection& section) {
         const bool hidden = Get() == ';';
-        const auto text = ReadText(KeepSpaces);
+        auto text = ReadText(KeepSpaces);
         if (!text)
             return false;
         section.lines.push_back(hidden ? TitleLine{TitleLine::kHiddenComment, "*  " + *text}
-                                       : TitleLine{TitleLine::kComment, *text});
+                                       : TitleLine{TitleLine::kComment, std::move(*text)});
         return true;
     }
 
@@ -70,11 +77,11 @@ private:
         if (!code)
             return false;
         SkipBlanks(WithinLine, OverComments);
-        const auto text = ReadText(KeepSpaces);
+        auto text = ReadText(KeepSpaces);
         if (!text)
             return false;
-        section.lines.push_back({*code, *text});
-        section.commands.push_back({*code, *text});
+        m_commandLines.push_back(section.lines.size());
+        section.lines.push_back({*code, std::move(*text)});
         return true;
     }
 
@@ -100,7 +107,8 @@ private:
 
     // Up to a ";" or the end of the line, which must come before the end of the file.
     std::optional<std::string> ReadText(Spaces spaces) {
-        std::string text;
+        std::array<char, kMaxTextLength> text; // made a string once, at its length
+        std::size_t length = 0;
         while (Peek() != ';') {
             const int byte = Get();
             if (byte == kEnd)
@@ -109,12 +117,14 @@ private:
                 break;
             if (byte == '\t' || (byte == ' ' && spaces == DropSpaces))
                 continue;
-            if (text.size() == kMaxTextLength)
-                return SkipLine() ? std::optional(text) : std::nullopt;
-            text += static_cast<char>(byte);
+            if (length == kMaxTextLength)
+                return SkipLine() ? std::optional<std::string>(std::in_place, text.data(), length) : std::nullopt;
+            text[length++] = static_cast<char>(byte);
         }
-        return text;
+        return std::string(text.data(), length);
     }
+
+    std::vector<std::size_t> m_commandLines; // of the section being read; a code may be any number
 };
 
 auto FindCommand(const TitleSection& section, int command) {
@@ -153,7 +163,7 @@ bool CTitleData::LoadFile(const fs::path& path) {
         m_errorText = "MemoryAllocFail";
         return false;
     }
-    return Parse(std::string(bytes->begin(), bytes->end()), path);
+    return Parse({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, path);
 }
 
 bool CTitleData::Parse(std::string_view text, const std::string& fileName) {

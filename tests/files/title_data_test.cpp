@@ -84,16 +84,18 @@ TEST(TitleData, LaterFilesWinAndAMistakeEndsTheLoad) {
 
 TEST(TitleData, CommandsStepInFileOrder) {
     CTitleData data;
-    ASSERT_TRUE(data.Parse("#a\n10 x\n%c\n7 y\n3 z\n#none\n%c\n#far\n80000000 x\n7fffffff y\n", "f"));
+    ASSERT_TRUE(
+        data.Parse("#a\n10 x\n%c\n7 y\n3 z\n#none\n%c\n#far\n80000000 x\n7fffffff y\n#signed\n-1 x\n%c\n2 y\n", "f"));
     const struct {
         const char* set;
         int command, nearest, next, previous;
         const char* text;
     } cases[] = {
-        {"a", 0x10, 0x10, 7, 3, "x"}, {"a", 7, 7, 3, 0x10, "y"},
-        {"a", 3, 3, 0x10, 7, "z"},    {"a", 5, 7, 7, 7, ""},
-        {"a", -1, 3, 3, 3, ""},       {"none", 9, 0, 0, 0, ""},
-        {"absent", 9, 9, 10, 8, ""},  {"far", 9, INT_MAX, INT_MAX, INT_MAX, ""},
+        {"a", 0x10, 0x10, 7, 3, "x"},  {"a", 7, 7, 3, 0x10, "y"},
+        {"a", 3, 3, 0x10, 7, "z"},     {"a", 5, 7, 7, 7, ""},
+        {"a", -1, 3, 3, 3, ""},        {"none", 9, 0, 0, 0, ""},
+        {"absent", 9, 9, 10, 8, ""},   {"far", 9, INT_MAX, INT_MAX, INT_MAX, ""},
+        {"signed", -1, -1, 2, 2, "x"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set + std::to_string(c.command));
