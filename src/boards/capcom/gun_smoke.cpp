@@ -1,4 +1,4 @@
-#include "boards/mapped_fm.h"
+#include "boards/capcom/opn_pair.h"
 
 namespace vorna {
 
@@ -28,21 +28,22 @@ constexpr Title kTitles[] = {
 
 } // namespace
 
-// Two YM2203. The program runs from an interrupt every 4.2 or 4.5 ms, and polls the latch.
-class CBoardGunSmoke final : public CBoardMappedOpn {
+// The program runs from an interrupt every 4.2 or 4.5 ms.
+class CBoardGunSmoke final : public CBoardCapcomOpnPair {
 public:
-    using CBoardMappedOpn::CBoardMappedOpn;
+    using CBoardCapcomOpnPair::CBoardCapcomOpnPair;
 
 private:
     bool Init() override {
         const Title* title = FindTitle(kTitles);
         if (!title)
             return false;
-        SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x20000, {Rom(0x00, 0x7F), Ram(0xC0, 0xC7), Handled(0xC8, 0xFF)});
-        if (!LoadRoms({{title->programRom, 0}}))
+        if (!Build(title->programRom, {.clock = 1'500'000, .volume = 300, .ssgGain = -20},
+                   {.map = {Rom(0x00, 0x7F), Ram(0xC0, 0xC7), Handled(0xC8, 0xFF)},
+                    .opn = {0xE000, 0xE002},
+                    .latch = 0xC800,
+                    .irqPeriod = title->irqPeriod}))
             return false;
-        MapOpn({0xE000, 0xE002}, {.clock = 1'500'000, .volume = 300, .ssgGain = -20});
-        AddIrqTimer(title->irqPeriod);
         Describe({.title = title->text,
                   .cpus = "Z-80",
                   .chips = "YM2203x2",
@@ -50,8 +51,6 @@ private:
                   .stopCode = title->stopCode});
         return true;
     }
-
-    void WriteCommand(int code) override { m_pMemory[0xC800] = code; }
 };
 
 template BoardMaker MakeBoard<CBoardGunSmoke>;

@@ -1,19 +1,19 @@
-#include "boards/mapped_fm.h"
+#include "boards/capcom/opn_pair.h"
 
 namespace vorna {
 
-// Two YM2203. The program polls the latch.
-class CBoardLastDuel final : public CBoardMappedOpn {
+class CBoardLastDuel final : public CBoardCapcomOpnPair {
 public:
-    using CBoardMappedOpn::CBoardMappedOpn;
+    using CBoardCapcomOpnPair::CBoardCapcomOpnPair;
 
 private:
     bool Init() override {
-        SetUpCpu(m_pHost->AddCpuZ80(3'580'000), 0x20000, {Rom(0x00, 0x9F), Ram(0xE0, 0xE7), Handled(0xE8, 0xFF)});
-        if (!LoadRoms({{"ld-02.rom", 0}}))
+        if (!Build("ld-02.rom", {.clock = 3'579'545, .volume = 1000},
+                   {.cpuClock = 3'580'000,
+                    .map = {Rom(0x00, 0x9F), Ram(0xE0, 0xE7), Handled(0xE8, 0xFF)},
+                    .opn = {0xE800, 0xF000},
+                    .latch = 0xF800}))
             return false;
-        MapOpn({0xE800, 0xF000}, {.clock = 3'579'545, .volume = 1000});
-        WireFmIrq(IRQKIND_IRQ);
         m_pHost->SetTiming(1, 100);
         Describe({.title = "LAST DUEL (c)CAPCOM",
                   .cpus = "Z-80",
@@ -22,8 +22,6 @@ private:
                   .stopCode = 0xFE});
         return true;
     }
-
-    void WriteCommand(int code) override { m_pMemory[0xF800] = code; }
 };
 
 template BoardMaker MakeBoard<CBoardLastDuel>;

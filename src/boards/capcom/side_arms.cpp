@@ -1,25 +1,22 @@
-#include "boards/mapped_fm.h"
+#include "boards/capcom/opn_pair.h"
 
 namespace vorna {
 
-// Two YM2203. The program polls the latch.
-class CBoardSideArms final : public CBoardMappedOpn {
+class CBoardSideArms final : public CBoardCapcomOpnPair {
 public:
-    using CBoardMappedOpn::CBoardMappedOpn;
+    using CBoardCapcomOpnPair::CBoardCapcomOpnPair;
 
 private:
     bool Init() override {
-        SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x20000, {Rom(0x00, 0x7F), Ram(0xC0, 0xC7), Handled(0xD0, 0xFF)});
-        if (!LoadRoms({{"A_04K.ROM", 0}}))
+        if (!Build("A_04K.ROM", {.clock = 4'000'000, .volume = 256, .ssgGain = -40},
+                   {.map = {Rom(0x00, 0x7F), Ram(0xC0, 0xC7), Handled(0xD0, 0xFF)},
+                    .opn = {0xF000, 0xF002},
+                    .latch = 0xD000}))
             return false;
-        MapOpn({0xF000, 0xF002}, {.clock = 4'000'000, .volume = 256, .ssgGain = -40});
-        WireFmIrq(IRQKIND_IRQ);
         m_pHost->SetTiming(1, 100);
         Describe({.title = "SIDE ARMS (c)CAPCOM", .cpus = "Z-80", .chips = "YM2203x2", .defaultCommand = 0x20});
         return true;
     }
-
-    void WriteCommand(int code) override { m_pMemory[0xD000] = code; }
 };
 
 template BoardMaker MakeBoard<CBoardSideArms>;
