@@ -1,35 +1,29 @@
-#include "boards/frame.h"
+#include "boards/raizing/banked.h"
 
 namespace vorna {
 
 // A YM2203 and two MSM6295, each with four bank registers. The program polls the latch.
-class CBoardThunderDragon2 final : public CBoardFrame {
+class CBoardThunderDragon2 final : public CBoardRaizingBanked {
 public:
-    using CBoardFrame::CBoardFrame;
+    using CBoardRaizingBanked::CBoardRaizingBanked;
 
 private:
-    static constexpr int kProgramRom = 0x10000;
     static constexpr int kSampleRom = 0x30000;
     static constexpr int kSecondSampleRom = 0x230000;
 
     bool Init() override {
-        SetUpCpu(m_pHost->AddCpuZ80(4'000'000), 0x430000,
-                 {Rom(0x00, 0x7F, kProgramRom), Banked(0x80, 0xBF, {.data = kProgramRom, .size = 0x4000, .bank = 2}),
-                  Ram(0xC0, 0xDF), Handled(0xE0, 0xFF)});
+        SetUpZ80(0x430000);
         if (!LoadRoms({{"td2-5", kProgramRom}, {"93091-6.bin", kSampleRom}, {"93091-5.bin", kSecondSampleRom}}))
             return false;
         m_pHost->SetTiming(1, 50);
         m_pOpn = AddOpn({.clock = 1'500'000, .volume = 8800, .ssgGain = -130});
         WireFmIrq(IRQKIND_IRQ);
-        m_pOki = AddMSM6295({.count = 2,
-                             .clock = 4'000'000,
-                             .rom = {kSampleRom, kSecondSampleRom},
-                             .volume = {580, 928},
-                             .lowPassHz = 14'000});
-        for (MSM6295Chip& oki : m_pOki) {
-            MSM6295_SetSSPin(oki, 0);
-            MSM6295_SetBankMode(oki, MSM6295_BANK_64K);
-        }
+        m_pOki = AddOki({.count = 2,
+                         .clock = 4'000'000,
+                         .rom = {kSampleRom, kSecondSampleRom},
+                         .volume = {580, 928},
+                         .lowPassHz = 14'000},
+                        0);
         Describe({.title = "雷龍２(THUNDER DRAGON 2) (c)NMK 1993",
                   .cpus = "Z-80",
                   .chips = "YM2203 MSM6295x2",

@@ -4,14 +4,14 @@
 
 namespace vorna {
 
-// Raizing's later boards: a Z80 with a banked program, a YM2151, and MSM6295 chips whose samples lie in 64 KB banks.
+// A Z80 with a banked program, and MSM6295 chips whose samples lie in 64 KB banks. Raizing's later boards add a YM2151
+// to it, and NMK's THUNDER DRAGON 2 a YM2203.
 class CBoardRaizingBanked : public CBoardFrame {
 public:
     using CBoardFrame::CBoardFrame;
 
 protected:
     static constexpr int kProgramRom = 0x10000;
-    static constexpr int kSampleRom = 0x90000;
 
     void SetUpZ80(int imageSize) {
         SetUpCpu(m_pHost->AddCpuZ80(4'000'000), imageSize,
@@ -19,10 +19,12 @@ protected:
                   Ram(0xC0, 0xDF), Handled(0xE0, 0xFF)});
     }
 
-    Chips<MSM6295Chip> AddOki(int clock, int ssPin, int rom, int volume) {
-        const Chips<MSM6295Chip> oki = AddMSM6295({.clock = clock, .rom = rom, .volume = volume, .lowPassHz = 12'000});
-        MSM6295_SetBankMode(*oki, MSM6295_BANK_64K);
-        MSM6295_SetSSPin(*oki, ssPin);
+    Chips<MSM6295Chip> AddOki(const ChipSetup& setup, int ssPin) {
+        const Chips<MSM6295Chip> oki = AddMSM6295(setup);
+        for (MSM6295Chip& chip : oki) {
+            MSM6295_SetBankMode(chip, MSM6295_BANK_64K);
+            MSM6295_SetSSPin(chip, ssPin);
+        }
         return oki;
     }
 
@@ -31,8 +33,6 @@ protected:
         MSM6295_SetBank(oki, firstRegister, Bits(value, 0, 4));
         MSM6295_SetBank(oki, firstRegister + 1, Bits(value, 4, 4));
     }
-
-    Chips<CFmOPM> m_pOpm;
 };
 
 } // namespace vorna

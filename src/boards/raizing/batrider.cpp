@@ -8,6 +8,7 @@ public:
     using CBoardRaizingBanked::CBoardRaizingBanked;
 
 private:
+    static constexpr int kSampleRom = 0x90000;
     static constexpr int kSecondSampleRom = 0x190000;
 
     // The high bytes of the codes that are no sound.
@@ -22,8 +23,8 @@ private:
             return false;
         QueueStartUp({kStartUp << 8});
         m_pOpm = AddOpm({.clock = 4'000'000, .volume = 550});
-        m_pOki[0] = AddOki(4'000'000, 0, kSampleRom, 780);
-        m_pOki[1] = AddOki(3'200'000, 0, kSecondSampleRom, 780);
+        m_pOki[0] = AddOki({.clock = 4'000'000, .rom = kSampleRom, .volume = 780, .lowPassHz = 12'000}, 0);
+        m_pOki[1] = AddOki({.clock = 3'200'000, .rom = kSecondSampleRom, .volume = 780, .lowPassHz = 12'000}, 0);
         Describe({.title = "ARMED POLICE BATRIDER (c)RAIZING 1998",
                   .cpus = "Z-80",
                   .chips = "YM2151 MSM6295x2",
@@ -68,6 +69,7 @@ private:
         m_pPorts[port] = value;
     }
 
+    Chips<CFmOPM> m_pOpm;
     std::array<Chips<MSM6295Chip>, 2> m_pOki; // a slot each, as their clocks differ
 };
 

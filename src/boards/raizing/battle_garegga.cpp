@@ -8,13 +8,15 @@ public:
     using CBoardRaizingBanked::CBoardRaizingBanked;
 
 private:
+    static constexpr int kSampleRom = 0x90000;
+
     bool Init() override {
         SetUpZ80(0x190000);
         if (!LoadRoms({{"bg-snd", kProgramRom}, {"ga01rom5.bin", kSampleRom}}))
             return false;
         QueueStartUp({0x55});
         m_pOpm = AddOpm({.clock = 4'000'000, .volume = 690});
-        m_pOki = AddOki(2'010'000, 1, kSampleRom, 690);
+        m_pOki = AddOki({.clock = 2'010'000, .rom = kSampleRom, .volume = 690, .lowPassHz = 12'000}, 1);
         Describe({.title = "BATTLE GAREGGA (c)RAIZING 1996",
                   .cpus = "Z-80",
                   .chips = "YM2151 MSM6295",
@@ -45,6 +47,7 @@ private:
         m_pMemory[address] = value;
     }
 
+    Chips<CFmOPM> m_pOpm;
     Chips<MSM6295Chip> m_pOki;
 };
 
