@@ -3,7 +3,7 @@
 namespace vorna {
 
 // A YM2151, and a busy bit for each of two MSM5205.
-class CBoardDoubleDragon final : public CBoardTechnos6809 {
+class CBoardDoubleDragon final : public CBoardTechnos6809<CBoardMappedOpm> {
 public:
     using CBoardTechnos6809::CBoardTechnos6809;
 
@@ -16,7 +16,7 @@ private:
         SetUp6809(0x50000, {Ram(0x00, 0x0F), Handled(0x10, 0x7F), Rom(0x80, 0xFF)});
         if (!LoadRoms({{"a_s2_d01.bin", 0x8000}, {"a_s6_d07.bin", 0x10000}, {"a_r6_d08.bin", 0x20000}}))
             return false;
-        m_pOpm = AddOpm({.clock = 3'579'545, .volume = 1792});
+        MapOpm(0x2800, {.clock = 3'579'545, .volume = 1792});
         m_pMsm = AddIdleMSM5205(2, 256);
         Describe({.title = "DOUBLE DRAGON (c)TECHNOS JAPAN 1987",
                   .cpus = "6809",
@@ -27,21 +27,11 @@ private:
     }
 
     int Read(int address) override {
-        switch (address) {
-        case 0x1800: return MSM5205_IsPlaying(m_pMsm[0]) | MSM5205_IsPlaying(m_pMsm[1]) << 1;
-        case 0x2801: return m_pOpm->ReadStatus();
-        default: return m_pMemory[address];
-        }
+        if (address == 0x1800)
+            return MSM5205_IsPlaying(m_pMsm[0]) | MSM5205_IsPlaying(m_pMsm[1]) << 1;
+        return CBoardMappedOpm::Read(address);
     }
 
-    void Write(int address, int value) override {
-        switch (address) {
-        case 0x2800 ... 0x2801: return WriteFm(*m_pOpm, address, value);
-        }
-        m_pMemory[address] = value;
-    }
-
-    Chips<CFmOPM> m_pOpm;
     Chips<MSM5205Chip> m_pMsm;
 };
 

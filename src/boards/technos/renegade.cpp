@@ -3,7 +3,7 @@
 namespace vorna {
 
 // A YM3526, whose status is found at its data register.
-class CBoardRenegade final : public CBoardTechnos6809 {
+class CBoardRenegade final : public CBoardTechnos6809<CBoardMappedFm> {
 public:
     using CBoardTechnos6809::CBoardTechnos6809;
 
@@ -18,6 +18,7 @@ private:
         m_pHost->SetTiming(1, 10);
         m_pOpl = AddOpl({.clock = 3'000'000, .volume = 400});
         m_pOpl->SetFrequencyRescale(true);
+        MapFm(0x2800, *m_pOpl);
         AddIdleMSM5205(1, 300);
         Describe({.title = "熱血硬派くにお君 (RENEGADE) (c)TECHNOS JAPAN 1986",
                   .cpus = "6809",
@@ -25,15 +26,6 @@ private:
                   .defaultCommand = 0x80,
                   .stopCode = 0xA1});
         return true;
-    }
-
-    int Read(int address) override { return address == 0x2801 ? m_pOpl->ReadStatus() : m_pMemory[address]; }
-
-    void Write(int address, int value) override {
-        switch (address) {
-        case 0x2800 ... 0x2801: return WriteFm(*m_pOpl, address, value);
-        }
-        m_pMemory[address] = value;
     }
 
     Chips<CFmOPL> m_pOpl;

@@ -3,7 +3,7 @@
 namespace vorna {
 
 // Two YM2203, which cannot be read.
-class CBoardXainDSleena final : public CBoardTechnos6809 {
+class CBoardXainDSleena final : public CBoardTechnos6809<CBoardFrame> {
 public:
     using CBoardTechnos6809::CBoardTechnos6809;
 
