@@ -41,6 +41,22 @@ TEST(Capcom, ClockInterruptsSetTheTempo) {
     }
 }
 
+TEST(Capcom, ProgramRomEndsWhereTheBoardsMapSays) {
+    CBoardRig rig;
+    for (const auto& [id, lastRom, firstRam] : {std::array{150, 0x3FFF, 0x4000},
+                                                {153, 0x7FFF, 0xC000},
+                                                {161, 0x7FFF, 0xC000},
+                                                {166, 0x7FFF, 0xD000},
+                                                {167, 0x9FFF, 0xE000}}) {
+        ASSERT_TRUE(rig.StartHalted(id));
+        for (const int address : {lastRom, lastRom + 1, firstRam})
+            rig.Write(address, 0xA5);
+        EXPECT_EQ(rig.Read(lastRom), 0) << "title " << id;
+        EXPECT_EQ(rig.Read(lastRom + 1), 0xA5) << "title " << id;
+        EXPECT_EQ(rig.Read(firstRam), 0xA5) << "title " << id;
+    }
+}
+
 TEST(Capcom, EachOfTwoPsgsReadsBackItsOwnRegister) {
     CBoardRig rig;
     for (const auto& [id, first, second] : {std::array{150, 0x8000, 0x8002}, {168, 0x2000, 0x4000}}) {
