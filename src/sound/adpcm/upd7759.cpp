@@ -25,6 +25,22 @@ bool IsHeader(int byte) {
     return Bits(byte, 4, 4) == 5;
 }
 
+// A program can restart a sample that has no header as often as it writes the start line, so the window is read a
+// block at a time, in a loop without branches that the compiler can do in a few wide steps.
+SampleRom::iterator FindHeader(SampleRom bytes) {
+    constexpr std::size_t kBlock = 32;
+    std::size_t i = 0;
+    for (; i + kBlock <= bytes.size(); i += kBlock) {
+        const SampleRom block = bytes.subspan(i, kBlock);
+        u8 any = 0;
+        for (std::size_t k = 0; k < kBlock; ++k)
+            any |= (block[k] & 0xF0) == 0x50 ? 0xFF : 0;
+        if (any)
+            break;
+    }
+    return std::find_if(bytes.begin() + static_cast<std::ptrdiff_t>(i), bytes.end(), IsHeader);
+}
+
 int ClocksPerNibble(int header) {
     return header == 0x53 ? 80 : header == 0x59 ? 106 : 128;
 }
@@ -47,10 +63,9 @@ bool FindSample(UPD7759Chip& chip) {
     const int next = 2 * (rom[entry + 2] << 8 | rom[entry + 3]);
     if (!Holds(rom, start + 1))
         return false;
-    const auto first = rom.begin() + start + 1;
-    const auto last = first + std::min(kHeaderWindow, rom.end() - first);
-    const auto header = std::find_if(first, last, IsHeader);
-    if (header == last)
+    const SampleRom window = rom.subspan(start + 1).first(std::min<s64>(kHeaderWindow, std::ssize(rom) - start - 1));
+    const auto header = FindHeader(window);
+    if (header == window.end())
         return false;
 
     const s64 length = (next ? next : kFullRom) - start;

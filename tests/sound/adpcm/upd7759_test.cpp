@@ -81,12 +81,24 @@ TEST_F(Upd7759, NothingStartsWithoutARomOrAHeader) {
 
 // The search for the header starts after a sample's first byte and reads at most 256 bytes.
 TEST_F(Upd7759, HeaderIsSoughtAmongASamplesFirstBytesOnly) {
-    for (const auto& [place, plays] : std::vector<std::pair<int, bool>>{{0x21, true}, {0x120, true}, {0x121, false}}) {
+    for (int place = 0x21; place <= 0x128; ++place) {
         MakeRom(0x00, Bytes(0x400, 0x11));
         rom[place] = 0x53;
         Fresh();
         StartSample(1);
-        EXPECT_EQ(UPD7759_IsIdle(*chip), !plays) << "header at " << place;
+        EXPECT_EQ(UPD7759_IsIdle(*chip), place > 0x120) << "header at " << place;
+    }
+}
+
+// The sample's length comes from the table, so its rate shows which header was taken.
+TEST_F(Upd7759, FirstHeaderGivesTheRate) {
+    for (const auto& [first, second] : Writes{{0x21, 0x22}, {0x27, 0x28}, {0x28, 0x2F}, {0x2E, 0x11F}}) {
+        MakeRom(0x00, Bytes(0x400, 0x11));
+        rom[first] = 0x53;
+        rom[second] = 0x59;
+        Fresh();
+        StartSample(1);
+        EXPECT_NEAR(SecondsOfSound(Hear(0.5)), 2000.0 / 8000, 0.003) << "headers at " << first << " and " << second;
     }
 }
 
