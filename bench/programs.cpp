@@ -72,6 +72,26 @@ Bytes M6502Program() {
 }
 // clang-format on
 
+Bytes Z80StartLineProgram(u16 line, u8 first, u8 second, u16 counter, std::initializer_list<MemoryWrite> setUp) {
+    constexpr int kNmi = 0x66;
+    constexpr int kStart = 0x70;
+    constexpr int kPairs = 60; // as many as a relative jump spans
+    const auto low = [](int word) { return static_cast<u8>(word); };
+    const auto high = [](int word) { return static_cast<u8>(word >> 8); };
+
+    Bytes program(kStart);
+    std::ranges::copy(Bytes{0xC3, kStart, 0x00}, program.begin()); // JP start
+    std::ranges::copy(Bytes{0xED, 0x45}, program.begin() + kNmi);  // RETN
+    for (const MemoryWrite& write : setUp)                         // LD A,value; LD (address),A
+        program.insert(program.end(), {0x3E, write.value, 0x32, low(write.address), high(write.address)});
+    program.insert(program.end(), {0x21, low(line), high(line), 0x3E, first, 0x06, second, // LD HL,line; LD A; LD B
+                                   0xDD, 0x21, low(counter), high(counter)});              // LD IX,counter
+    for (int i = 0; i < kPairs; ++i)
+        program.insert(program.end(), {0x77, 0x70}); // round: LD (HL),A; LD (HL),B
+    program.insert(program.end(), {0xDD, 0x34, 0x00, 0x18, static_cast<u8>(-(2 * kPairs + 5))}); // INC (IX); JR round
+    return program;
+}
+
 Bytes BusyOpmProgram() {
     return {
 #include "busy_opm.inc"

@@ -4,6 +4,7 @@
 
 #include "common/types.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace vorna::bench {
@@ -18,6 +19,15 @@ inline constexpr int kProgramOutput = 0x9800;
 Bytes Z80Program(u8 ramPage);
 Bytes I8039Program();
 Bytes BusyOpmProgram(); // busy_opm.asm
+
+struct MemoryWrite {
+    u16 address;
+    u8 value;
+};
+
+// After the writes of `setUp`, writes `first` and `second` by turns to `line` as fast as a Z80 can, and counts its
+// rounds at `counter`. An NMI returns at once.
+Bytes Z80StartLineProgram(u16 line, u8 first, u8 second, u16 counter, std::initializer_list<MemoryWrite> setUp = {});
 
 // These are the top 16 KB of the address space. The Motorola CPUs need RAM at 8000.
 Bytes M6809Program();

@@ -99,6 +99,16 @@ public:
         return before.empty() || CpuMemory() != before || Fail("has an idle CPU");
     }
 
+    // What a program plays that only starts a chip over blank samples.
+    bool NeverSounds(std::span<const StereoFrame> frames) const { return !Sounds(frames) || Fail("sounds"); }
+
+    bool CpuRuns() {
+        const Bytes before = CpuMemory();
+        std::array<StereoFrame, kBlockFrames> frames;
+        Play(frames);
+        return CpuMemory() != before || Fail("has an idle CPU");
+    }
+
 private:
     void AddMessage(std::string_view text, bool show) override {
         if (show)
@@ -146,6 +156,8 @@ bool TimePlaying(const Workload& workload, const fs::path& folder) {
     const double played = static_cast<double>(frames.size()) / kMaxSamplingRate;
     const u32 checksum = Crc32({reinterpret_cast<const u8*>(frames.data()), std::span(frames).size_bytes()});
     std::printf("%-20s %15.0f   %08x\n", workload.name, played / seconds, checksum);
+    if (workload.startsSilence)
+        return run.NeverSounds(frames) && run.CpuRuns();
     return run.NeverPaused(frames) && run.IsBusy();
 }
 

@@ -164,6 +164,14 @@ Workload Title(const char* name, int id, void (*play)(Host&), std::vector<RomFil
     return {name, [play](Host& host) -> Player { return [play, &host] { play(host); }; }, id, std::move(roms)};
 }
 
+Workload StartLine(const char* name, int id, std::vector<RomFiles> roms) {
+    return {.name = name,
+            .setUp = [](Host&) -> Player { return [] {}; },
+            .titleId = id,
+            .roms = std::move(roms),
+            .startsSilence = true};
+}
+
 Workload NeoGeo(RomFiles samples) {
     return Title("NEOGEO", 2246, PlayNeoGeo, {{{"m1.bin"}, Z80Program(0xF8)}, std::move(samples)});
 }
@@ -240,6 +248,18 @@ std::vector<Workload> Workloads() {
                                                {{"epr13523.bin", "epr13699.bin"}, samples}}),
         Title("GYRUSS", 23, PlayGyruss, {{{"gyrussk.1a", "gyrussk.2a"}, Z80Program(0x60)},
                                          {{"gyrussk.3a"}, I8039Program()}}),
+
+        // A start or key line written as fast as the CPU can, over blank samples. A uPD7759 start that finds no sample
+        // plays nothing and leaves the line counted as low, so that every write with the line high starts the chip
+        // anew (on '88 GAMES the line is inverted; both hold the reset line high). The RF5C68 keys all its channels on
+        // and off by turns.
+        StartLine("MAIN EVENT, uPD7759", 30, {{{"799c01.f7"}, Z80StartLineProgram(0xE000, 0x03, 0x03, 0x8000)},
+                                              {{"799b03.d4", "799b06.C22"}, Bytes(0x80000)}}),
+        StartLine("'88 GAMES, uPD7759", 76, {{{"861d01.d9"}, Z80StartLineProgram(0xE000, 0x02, 0x02, 0x8000)},
+                                             {{"861a07.a", "861a07.b", "861a07.c", "861a07.d"}, Bytes(0x10000, 0xFF)}}),
+        StartLine("RAD MOBILE, RF5C68", 732, {{{"epr13527.bin"}, Z80StartLineProgram(0xC008, 0x00, 0xFF, 0xE000,
+                                                                                       {{0xC007, 0xC0}})},
+                                              {{"epr13523.bin", "epr13699.bin"}, Bytes(0x80000)}}),
     };
     // clang-format on
 }

@@ -26,6 +26,9 @@ struct Workload {
     int titleId = -1;
     std::vector<RomFiles> roms;
     int oplEngine = 0;
+
+    // Its program starts a chip over and over over blank samples, which by design plays nothing.
+    bool startsSilence = false;
 };
 
 std::vector<Workload> Workloads();
