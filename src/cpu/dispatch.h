@@ -17,31 +17,50 @@ constexpr auto MakeHandlers(HandlerOf handlerOf) {
     return make(std::make_integer_sequence<int, 256>());
 }
 
-// The cycles that are left of one Execute call.
+// The cycles that are left of one Execute call. What it charges, the running CPU's guard earns; a core settles with
+// the guard before its Execute returns.
 class CCycleBudget {
 public:
     CCycleBudget() = default;
-    explicit CCycleBudget(int cycles) : m_nLeft(cycles) {}
+    CCycleBudget(int cycles, CZeroCostGuard& guard) : m_nLeft(cycles), m_nUnsettled(cycles), m_pGuard(&guard) {}
 
     int Left() const { return m_nLeft; }
 
     // Returns what it took, which for an instruction priced at 0 is up to the guard.
     int Charge(int cycles) {
-        const int cost = cycles ? cycles : m_guard.Cost(m_nLeft);
+        const int cost = cycles ? cycles : ChargeFreeOpcode();
         m_nLeft -= cost;
         return cost;
     }
 
-    // Both end the slice. The second keeps what has been overdrawn already.
-    void Zero() { m_nLeft = 0; }
+    // Both end the slice, and what they skip is not charged. The second keeps what has been overdrawn already.
+    void Zero() { Skip(m_nLeft); }
     void SkipRest() {
         if (m_nLeft > 0)
-            m_nLeft = 0;
+            Skip(m_nLeft);
+    }
+
+    void Settle() {
+        m_pGuard->Earn(m_nUnsettled - m_nLeft);
+        m_nUnsettled = m_nLeft;
     }
 
 private:
-    CZeroCostGuard m_guard;
+    int ChargeFreeOpcode() {
+        Settle();
+        const int cost = m_pGuard->Cost();
+        m_nUnsettled -= cost; // earns nothing
+        return cost;
+    }
+
+    void Skip(int cycles) {
+        m_nLeft -= cycles;
+        m_nUnsettled -= cycles;
+    }
+
     int m_nLeft = 0;
+    int m_nUnsettled = 0; // what was left when the guard last heard
+    CZeroCostGuard* m_pGuard = nullptr;
 };
 
 } // namespace vorna

@@ -138,18 +138,102 @@ TEST_P(EveryCore, ANewCpuKeepsNothingOfTheLastTitle) {
 
 INSTANTIATE_TEST_SUITE_P(Cpu, EveryCore, testing::ValuesIn(kCores), testing::PrintToStringParamName());
 
-TEST(ZeroCostGuard, LetsSixtyFourInARowGoFreeInEachCall) {
-    constexpr u8 kFree = 0x00, kNop = 0x01; // of the M6800
-    CCpuRig rig(kM6800Core);
-    std::ranges::fill(rig.map.memory, kFree);
-    rig.At(50) = kNop;
-    rig.Reset();
+// The cores with opcodes that their tables price at 0, each with one of them and a priced NOP.
+struct FreeOpcodeRow {
+    const char* name;
+    const CpuCore& core;
+    AddressSpace space;
+    u8 free, nop;
+    int nopCycles;
+    int (*pc)(const CCpuRig&);
+    void (*jump)(CCpuRig&, u16);
 
-    EXPECT_EQ(rig.core.execute(2 + 10), 2 + 10);
-    EXPECT_EQ(rig.Get<M6800State>().pc, 51 + 64 + 10);
-    EXPECT_EQ(rig.core.execute(1), 1);
-    EXPECT_EQ(rig.Get<M6800State>().pc, 125 + 64 + 1);
+    friend void PrintTo(const FreeOpcodeRow& row, std::ostream* out) { *out << row.name; }
+};
+
+template <typename State>
+int PcOf(const CCpuRig& rig) {
+    return rig.Get<State>().pc;
 }
+
+template <typename State>
+void JumpTo(CCpuRig& rig, u16 pc) {
+    State state = rig.Get<State>();
+    state.pc = pc;
+    rig.Set(state);
+}
+
+template <typename State>
+FreeOpcodeRow Row(const char* name, const CpuCore& core, AddressSpace space, u8 free, u8 nop, int nopCycles) {
+    return {name, core, space, free, nop, nopCycles, &PcOf<State>, &JumpTo<State>};
+}
+
+const FreeOpcodeRow kFreeOpcodes[] = {
+    Row<M6800State>("M6800", kM6800Core, AddressSpace::Narrow, 0x00, 0x01, 2), // undefined; NOP
+    Row<M6809State>("M6809", kM6809Core, AddressSpace::Narrow, 0x41, 0x12, 2), // undefined; NOP
+    Row<H6280State>("H6280", kH6280Core, AddressSpace::Wide, 0xD4, 0xEA, 2),   // CSH; NOP
+    Row<I8039State>("I8039", kI8039Core, AddressSpace::Narrow, 0x01, 0x00, 1), // undefined; NOP
+};
+
+class FreeOpcodes : public testing::TestWithParam<FreeOpcodeRow> {
+protected:
+    static constexpr int kRun = CZeroCostGuard::kFirstRun;
+    static constexpr int kRows = 12;
+
+    // Rows of 64 free opcodes and a NOP, from address 0.
+    FreeOpcodes() : rig(GetParam().core, GetParam().space) {
+        for (int row = 0; row < kRows; ++row) {
+            for (int n = 0; n < kRun; ++n)
+                rig.At(row * (kRun + 1) + n) = GetParam().free;
+            rig.At(row * (kRun + 1) + kRun) = GetParam().nop;
+        }
+        Restart();
+    }
+
+    void Restart() {
+        rig.Reset();
+        GetParam().jump(rig, 0);
+    }
+
+    int Pc() const { return GetParam().pc(rig); }
+
+    CCpuRig rig;
+};
+
+// After the first run a NOP's cycles buy as many free opcodes, and the rest of a row costs a cycle each, however the
+// time is sliced.
+TEST_P(FreeOpcodes, RunOneForEachCycleChargedAfterTheFirstRun) {
+    const int nop = GetParam().nopCycles;
+    const int cycles = nop + (kRows - 2) * kRun; // the first row, then kRun for each of the others but the last
+    for (const int slice : {1, cycles}) {
+        Restart();
+        int used = 0;
+        while (used < cycles)
+            used += rig.core.execute(slice);
+        EXPECT_EQ(Pc(), (kRows - 1) * (kRun + 1)) << "in slices of " << slice;
+    }
+}
+
+// The bound is kept with a CPU's registers, so that each CPU of a core has its own.
+TEST_P(FreeOpcodes, EachCpuHasItsOwnBound) {
+    for (int address = 0; address < 2 * kRun; ++address)
+        rig.At(address) = GetParam().free;
+    CpuContext fresh, spent;
+    rig.core.getContext(fresh);
+    EXPECT_EQ(rig.core.execute(1), 1);
+    EXPECT_EQ(Pc(), kRun + 1);
+    rig.core.getContext(spent);
+
+    rig.core.setContext(fresh);
+    EXPECT_EQ(rig.core.execute(1), 1);
+    EXPECT_EQ(Pc(), kRun + 1);
+
+    rig.core.setContext(spent);
+    EXPECT_EQ(rig.core.execute(1), 1);
+    EXPECT_EQ(Pc(), kRun + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cpu, FreeOpcodes, testing::ValuesIn(kFreeOpcodes), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace vorna::test

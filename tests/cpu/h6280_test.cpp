@@ -235,7 +235,7 @@ TEST(H6280, IdleLoopsAndFreeOpcodesEndTheSlice) {
     CH6280Rig rig(Bytes(1000, 0xD4));
     for (const int calls : {1, 2}) {
         EXPECT_EQ(rig.core.execute(10), 10);
-        EXPECT_EQ(rig.Cpu().pc, kOrigin + calls * (64 + 10));
+        EXPECT_EQ(rig.Cpu().pc, kOrigin + 64 + calls * 10);
     }
 }
 

@@ -448,7 +448,7 @@ void H6280_Reset(CMemoryBus& bus) {
 }
 
 int H6280_Execute(int cycles) {
-    budget = CCycleBudget(cycles - std::exchange(cpu.extraCycles, 0));
+    budget = CCycleBudget(cycles - std::exchange(cpu.extraCycles, 0), cpu.freeOpcodes);
     if (cpu.timerEnable)
         AdvanceTimer(cycles);
     if (WaitsForTransfers(cycles))
@@ -462,6 +462,7 @@ int H6280_Execute(int cycles) {
         if (cpu.pc == prevPc) // a jump to itself waits for an interrupt
             budget.SkipRest();
     } while (budget.Left() > 0);
+    budget.Settle();
     cpu.busy = false;
     return cycles - budget.Left() + std::exchange(cpu.extraCycles, 0);
 }

@@ -2,6 +2,7 @@
 
 #include "cpu/cpu_core.h"
 #include "cpu/state_entries.h"
+#include "cpu/zero_cost_guard.h"
 
 namespace vorna {
 
@@ -23,6 +24,7 @@ struct H6280State {
     bool busy = false;       // in the midst of its work, where a request has to wait for the end of the instruction
     int extraCycles = 0;     // of interrupt entries that no budget has paid for yet
     int transferBacklog = 0; // the cycles of block transfers, less the budgets since
+    CZeroCostGuard freeOpcodes;
 
     bool timerEnable = false;
     u8 timerReload = 0;

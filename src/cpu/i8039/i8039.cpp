@@ -326,7 +326,7 @@ void I8039_Reset(CMemoryBus& bus) {
 }
 
 int I8039_Execute(int cycles) {
-    budget = CCycleBudget(cycles);
+    budget = CCycleBudget(cycles, cpu.freeOpcodes);
     do {
         if (cpu.pending) [[unlikely]]
             ServeRequests();
@@ -336,6 +336,7 @@ int I8039_Execute(int cycles) {
         if (cpu.timerOn)
             CountTime(used);
     } while (budget.Left() > 0);
+    budget.Settle();
     return cycles - budget.Left();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cpu/state_entries.h"
+#include "cpu/zero_cost_guard.h"
 
 namespace vorna {
 
@@ -33,6 +34,7 @@ struct I8039State {
     bool timerFlag = false;
     bool timerOn = false;
     bool counterOn = false;
+    CZeroCostGuard freeOpcodes;
 
     DebugSwitches debug;
     CMemoryBus* bus = nullptr;

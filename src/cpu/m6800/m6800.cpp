@@ -321,18 +321,20 @@ void M6800_Reset(CMemoryBus& bus) {
     cpu.a = cpu.b = 0;
     cpu.cc = CC_I;
     cpu.pending = 0;
+    cpu.freeOpcodes = {};
 }
 
 [[gnu::flatten]] int M6800_Execute(int cycles) {
     if (cpu.pending & M6800_WAI)
         return cycles;
 
-    budget = CCycleBudget(cycles);
+    budget = CCycleBudget(cycles, cpu.freeOpcodes);
     do {
         if (cpu.pending) [[unlikely]]
             M6800_TakeInterrupt();
         kHandlers[Fetch<u8>()]();
     } while (budget.Left() > 0);
+    budget.Settle();
     return cycles - budget.Left();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cpu/state_entries.h"
+#include "cpu/zero_cost_guard.h"
 
 namespace vorna {
 
@@ -15,6 +16,7 @@ struct M6800State {
     u8 b = 0;
     u8 cc = 0;
     u8 pending = 0; // a request stays here until it is served
+    CZeroCostGuard freeOpcodes;
     DebugSwitches debug;
     CMemoryBus* bus = nullptr;
 

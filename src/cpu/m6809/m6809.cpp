@@ -474,13 +474,14 @@ void M6809_Reset(CMemoryBus& bus) {
     cpu.cc = CC_F | CC_I;
     cpu.pending = 0;
     cpu.stacked = false;
+    cpu.freeOpcodes = {};
 }
 
 [[gnu::flatten]] int M6809_Execute(int cycles) {
     if (cpu.pending & (M6809_CWAI | M6809_SYNC))
         return cycles;
 
-    budget = CCycleBudget(cycles);
+    budget = CCycleBudget(cycles, cpu.freeOpcodes);
     do {
         if (cpu.pending) [[unlikely]] {
             if (const int requests = UnmaskedRequests())
@@ -488,6 +489,7 @@ void M6809_Reset(CMemoryBus& bus) {
         }
         StepOnPage<kNoPrefix>();
     } while (budget.Left() > 0);
+    budget.Settle();
     return cycles - budget.Left();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cpu/state_entries.h"
+#include "cpu/zero_cost_guard.h"
 
 namespace vorna {
 
@@ -20,6 +21,7 @@ struct M6809State {
     u8 pending = 0;           // a request stays here until it is served
     bool stacked = false;     // CWAI has pushed the frame for the next interrupt
     u16 effectiveAddress = 0; // the last one, which an undefined post-byte uses again
+    CZeroCostGuard freeOpcodes;
     DebugSwitches debug;
     CMemoryBus* bus = nullptr;
 };
