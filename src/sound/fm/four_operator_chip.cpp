@@ -17,8 +17,12 @@ void CFourOperatorChip::Init(const FmSetup& setup, int clocksPerSample, CsmTimer
 }
 
 void CFourOperatorChip::SetClocksPerSample(int clocks) {
+    SetClocksPerSample(clocks, FM_MakeRates(m_setup.clock, m_setup.rate, clocks));
+}
+
+void CFourOperatorChip::SetClocksPerSample(int clocks, const FmRates& rates) {
     m_nClocksPerSample = clocks;
-    m_rates = FM_MakeRates(m_setup.clock, m_setup.rate, clocks);
+    m_rates = rates;
 }
 
 void CFourOperatorChip::SetTimerClocks(int clocks) {

@@ -20,6 +20,7 @@ protected:
     void Init(const FmSetup& setup, int clocksPerSample, CsmTimer csm);
 
     void SetClocksPerSample(int clocks);
+    void SetClocksPerSample(int clocks, const FmRates& rates);
 
     // Timer A counts in steps of so many clocks, and timer B sixteen times as slowly.
     void SetTimerClocks(int clocks);

@@ -13,7 +13,7 @@ void COpnWithSsg::InitSsg(StreamBuffer buffer, int gain) {
     AY8910_Init(m_ssg, m_setup.index, m_setup.clock, m_setup.rate, buffer);
     AY8910_SetPortCallback(m_ssg, m_setup.listener, CHIP_EVENT_FM_PORT);
     SetSsgGain(gain);
-    SetPrescaler(6, 4);
+    SetPrescaler(0);
 }
 
 int COpnWithSsg::ReadData() {
@@ -23,11 +23,8 @@ int COpnWithSsg::ReadData() {
 void COpnWithSsg::WriteAddress(int value) {
     CFmInterface::WriteAddress(value);
     AY8910_SelectReg(m_ssg, m_nLatch);
-    switch (m_nLatch) {
-    case 0x2D: SetPrescaler(6, 4); break;
-    case 0x2E: SetPrescaler(3, 2); break;
-    case 0x2F: SetPrescaler(2, 1); break;
-    }
+    if (InRange(m_nLatch, 0x2D, 0x2F))
+        SetPrescaler(m_nLatch - 0x2D);
 }
 
 void COpnWithSsg::WriteData(int value) {
@@ -44,12 +41,15 @@ void COpnWithSsg::UpdateSsg(int frames, int firstMaskBit) {
 
 void CFmOPN::InitChip(const FmSetup& setup, StreamBuffer fm, StreamBuffer ssg) {
     Init(setup, kMono, {.channel = kCsmChannel, .speed = 0.976});
+    for (size_t select = 0; select < kPrescalers.size(); ++select)
+        m_prescaledRates[select] = FM_MakeRates(setup.clock, setup.rate, 12 * kPrescalers[select].fmDivider);
     InitSsg(ssg, -40);
     m_buffer = fm;
 }
 
-void CFmOPN::SetPrescaler(int fmDivider, int ssgDivider) {
-    SetClocksPerSample(12 * fmDivider);
+void CFmOPN::SetPrescaler(int select) {
+    const auto [fmDivider, ssgDivider] = kPrescalers[select];
+    SetClocksPerSample(12 * fmDivider, m_prescaledRates[select]);
     SetTimerClocks(12 * fmDivider);
     AY8910_SetClock(m_ssg, 2 * m_setup.clock / ssgDivider, m_setup.rate);
 }

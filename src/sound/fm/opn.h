@@ -22,8 +22,14 @@ protected:
     // The SSG's channels are the three of the channel mask from `firstMaskBit` on.
     void UpdateSsg(int frames, int firstMaskBit);
 
-    // Selecting one of three addresses is enough to set the clock dividers.
-    virtual void SetPrescaler(int fmDivider, int ssgDivider) = 0;
+    // Selecting one of the addresses 0x2D, 0x2E and 0x2F is enough to set the clock dividers.
+    struct Prescaler {
+        int fmDivider = 0;
+        int ssgDivider = 0;
+    };
+    static constexpr std::array<Prescaler, 3> kPrescalers = {{{6, 4}, {3, 2}, {2, 1}}};
+
+    virtual void SetPrescaler(int select) = 0;
 
     AY8910Chip m_ssg;
 };
@@ -39,8 +45,10 @@ public:
     void Update(int frames) override;
 
 private:
-    void SetPrescaler(int fmDivider, int ssgDivider) override;
+    void SetPrescaler(int select) override;
 
+    // A program may select a prescaler at every write, so the rates of each are made once.
+    std::array<FmRates, kPrescalers.size()> m_prescaledRates;
     StreamBuffer m_buffer;
 };
 

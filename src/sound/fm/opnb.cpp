@@ -23,7 +23,8 @@ void CFmOPNB::InitChip(Model model, const FmSetup& setup, SampleRom adpcmB, Samp
 }
 
 // The pitch of FM and ADPCM does not follow.
-void CFmOPNB::SetPrescaler(int fmDivider, int ssgDivider) {
+void CFmOPNB::SetPrescaler(int select) {
+    const auto [fmDivider, ssgDivider] = kPrescalers[select];
     SetTimerClocks(24 * fmDivider);
     AY8910_SetClock(m_ssg, m_setup.clock / ssgDivider, m_setup.rate);
 }

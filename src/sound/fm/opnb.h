@@ -31,7 +31,7 @@ public:
     int ReadAdpcmStatus() const { return m_nEndFlags; }
 
 private:
-    void SetPrescaler(int fmDivider, int ssgDivider) override;
+    void SetPrescaler(int select) override;
     void RenderAdpcm(int channelMask);
 
     std::span<const int> m_fmChannels;

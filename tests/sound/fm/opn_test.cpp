@@ -51,6 +51,27 @@ TEST_F(Opn, PrescalerSetsThePitchOfFmAndSsg) {
     }
 }
 
+// A program may select a prescaler at every write, in any order: the envelope and the pitch are those of the last.
+TEST_F(Opn, APrescalerSoundsTheSameWhateverWasSelectedBefore) {
+    const auto play = [&](std::span<const int> selects) {
+        Fresh(kYM2203);
+        for (const int select : selects)
+            Write({{select, 0}});
+        for (const int offset : {2, 6, 10, 14})
+            Write({{0x30 + offset, 0x01}, {0x50 + offset, 0x0C}, {0x60 + offset, 0x08}, {0x80 + offset, 0x4F}});
+        Write({{0xB2, 0x07}, {0xA6, 0x24}, {0xA2, 0x0E}, {0x28, 0xF2}});
+        return Listen();
+    };
+    for (const int last : {0x2D, 0x2E, 0x2F}) {
+        const Samples once = play(std::array{last});
+        EXPECT_NE(once, play(std::array{last == 0x2D ? 0x2E : 0x2D})) << "a prescaler that changes nothing";
+        const std::vector<int> histories[] = {
+            {last, last, last}, {0x2F, 0x2E, 0x2D, last}, {0x2D, 0x2E, 0x2D, 0x2E, 0x2D, 0x2E, last}};
+        for (const std::vector<int>& selects : histories)
+            EXPECT_EQ(play(selects), once) << "after " << selects.size() << " selects, the last " << last;
+    }
+}
+
 TEST_F(Opn, SsgHasItsLevelAndItsMaskBits) {
     for (const auto& [model, bit, level] : {std::tuple{kYM2203, 3, 4348}, {kYM2610, 11, 5474}, {kYM2610B, 13, 5474}}) {
         Fresh(model, {{7, 0x3F}, {8, 15}});
