@@ -72,6 +72,25 @@ Bytes M6502Program() {
 }
 // clang-format on
 
+Bytes Hu6280FreeOpcodeProgram() {
+    constexpr int kRows = 120;
+    constexpr u8 kCsh = 0xD4, kNop = 0xEA;
+
+    Bytes rom(0x20000);
+    std::ranges::copy(Bytes{0x78, 0xA9, 0x08, 0x53, 0x10, // SEI; LDA #8; TAM #$10 (8000 is 10000)
+                            0xA9, 0xF8, 0x53, 0x02,       // LDA #$F8; TAM #2 (2000 is the RAM)
+                            0x4C, 0x00, 0x80},            // JMP $8000
+                      rom.begin());
+    rom[0x1FFF] = 0xE0; // the reset vector, at the end of the page that E000 shows after a reset
+    auto row = rom.begin() + 0x10000;
+    for (int i = 0; i < kRows; ++i) {
+        row = std::fill_n(row, 64, kCsh);
+        *row++ = kNop;
+    }
+    std::ranges::copy(Bytes{0xEE, 0x00, 0x20, 0x4C, 0x00, 0x80}, row); // INC $2000; JMP $8000
+    return rom;
+}
+
 Bytes Z80StartLineProgram(u16 line, u8 first, u8 second, u16 counter, std::initializer_list<MemoryWrite> setUp) {
     constexpr int kNmi = 0x66;
     constexpr int kStart = 0x70;

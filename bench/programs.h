@@ -29,6 +29,10 @@ struct MemoryWrite {
 // rounds at `counter`. An NMI returns at once.
 Bytes Z80StartLineProgram(u16 line, u8 first, u8 second, u16 counter, std::initializer_list<MemoryWrite> setUp = {});
 
+// For a Hu6280 board with RAM at physical 1F0000: maps 10000 at 8000 and runs rows of 64 CSH and a NOP from there,
+// which the cycle tables price at 0 and 2, and counts its rounds at 2000. Its ROM is 128 KB.
+Bytes Hu6280FreeOpcodeProgram();
+
 // These are the top 16 KB of the address space. The Motorola CPUs need RAM at 8000.
 Bytes M6809Program();
 Bytes M6800Program();

@@ -84,7 +84,7 @@ public:
         return true;
     }
 
-    // A CPU that plays a DAC is heard. The first one of a title shows in its RAM.
+    // A CPU that plays a DAC is heard. The first one of a title shows in its memory.
     bool IsBusy() {
         const Bytes before = CpuMemory();
         for (int chip = 0; chip < m_host.GetChipCount(); ++chip) {
@@ -123,8 +123,7 @@ private:
     Bytes CpuMemory() {
         if (m_setName.empty())
             return {};
-        const Bytes& image = m_host.GetMemoryMap(0).memory;
-        return {image.begin(), image.begin() + 0x10000};
+        return m_host.GetMemoryMap(0).memory;
     }
 
     // The filters have a block to forget the other channels.

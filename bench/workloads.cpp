@@ -260,6 +260,10 @@ std::vector<Workload> Workloads() {
         StartLine("RAD MOBILE, RF5C68", 732, {{{"epr13527.bin"}, Z80StartLineProgram(0xC008, 0x00, 0xFF, 0xE000,
                                                                                        {{0xC007, 0xC0}})},
                                               {{"epr13523.bin", "epr13699.bin"}, Bytes(0x80000)}}),
+
+        // Opcodes that cost no cycles, run from a page that the board decodes.
+        StartLine("CAVEMAN NINJA, free", 1272, {{{"gl-07.rom"}, Hu6280FreeOpcodeProgram()},
+                                                {{"gl-06.rom", "mag-07.rom"}, Bytes(0x20000)}}),
     };
     // clang-format on
 }

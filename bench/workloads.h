@@ -27,7 +27,7 @@ struct Workload {
     std::vector<RomFiles> roms;
     int oplEngine = 0;
 
-    // Its program starts a chip over and over over blank samples, which by design plays nothing.
+    // Its program plays nothing by design: it starts a chip over and over over blank samples, or runs free opcodes.
     bool startsSilence = false;
 };
 
