@@ -2,10 +2,10 @@
 
 #include "app/view.h"
 
+#include "app/dialogs/file_dialog.h"
 #include "common/text.h"
 
 #include <QClipboard>
-#include <QFileDialog>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -28,7 +28,7 @@ int ToTicks(int milliseconds, int ticksPerMs) {
 void CVornaView::OnOpenPlayList() {
     OnCloseTitle();
 
-    QFileDialog dialog(this, {}, m_playlistDir, "PlayList(*.ini)");
+    CFileDialog dialog(this, {}, m_playlistDir, "PlayList(*.ini)");
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setDefaultSuffix("ini");
     const bool accepted = dialog.exec() == QDialog::Accepted;

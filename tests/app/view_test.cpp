@@ -254,6 +254,25 @@ TEST_F(ViewTest, PlaylistsAreChosenInAFileDialog) {
     EXPECT_EQ(AwaitCommands(1), (Entries{{kCuebrick, 9}}));
 }
 
+// The file name's completion list has the keyboard. Were it left open behind the dialog, the keys pressed while the
+// playlist's first title starts would go to it, and be lost.
+TEST_F(ViewTest, PlaylistDialogTakesItsCompletionListAlongWhenReturnClosesIt) {
+    folder.Write("playlist/good.ini", "cuebrick,09,60000,0");
+    std::optional<bool> popupAtStart;
+    board.onInit = [&] { popupAtStart = QApplication::activePopupWidget() != nullptr; };
+    Launch();
+    WithDialog<QFileDialog>([&] { Action("Open PlayList").trigger(); },
+                            [](QDialog& dialog) {
+                                auto& name = Child<QLineEdit>(dialog, "fileNameEdit");
+                                const auto popup = [] { return QApplication::activePopupWidget(); };
+                                if (!Eventually([&] { return Retype(name, "good.ini"), popup(); }))
+                                    return dialog.reject();
+                                QTest::keyClick(popup()->windowHandle(), Qt::Key_Return);
+                            });
+    EXPECT_EQ(popupAtStart, std::optional(false));
+    EXPECT_EQ(AwaitCommands(1), (Entries{{kCuebrick, 9}}));
+}
+
 TEST_F(ViewTest, BackgroundIsTheSetsOwnBitmapOrTheChosenOne) {
     // As most programs write it today: the pixels do not follow the header at once.
     std::string withGap = Bitmap(Qt::red).insert(54, 68, '\x55');

@@ -1,6 +1,7 @@
 #include "app/dialogs/load_dialog.h"
 
 #include "app/controls.h"
+#include "app/dialogs/file_dialog.h"
 #include "app/dialogs/rom_check.h"
 #include "app/qt_text.h"
 #include "common/text.h"
@@ -9,7 +10,6 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -338,7 +338,7 @@ void CLoadDialog::mousePressEvent(QMouseEvent* event) {
 }
 
 void CLoadDialog::SaveList(const QString& defaultName, std::string (*formatLine)(const TitleRecord&)) {
-    QFileDialog dialog(this);
+    CFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter("all (*.*)");
     dialog.setDefaultSuffix(QFileInfo(defaultName).suffix());
