@@ -63,6 +63,9 @@ def wait_for_window(pattern):
 
 
 def press(*keys):
+    """Each press is followed by a wait for what its keys must show, before any other key: a key that comes sooner may
+    go to the window that had the keyboard before, or find the player not yet ready for it. Keys that show nothing of
+    their own go with the one that shows what they did."""
     subprocess.run(["xdotool", "key", *keys], check=True)
 
 
@@ -97,6 +100,18 @@ def loudness(samples):
 def without_silence(frames):
     """On a busy machine the device may have to wait for sound, which adds silence and loses nothing."""
     return b"".join(frames[i:i + 4] for i in range(0, len(frames) - 3, 4) if any(frames[i:i + 4]))
+
+
+def wait_for_monaural_sound(device, start):
+    """Until the last half second of sound that the device has had since the byte `start` is the same on both sides."""
+    frames = int(0.5 * RATE)
+
+    def monaural():
+        with device.open("rb") as file:
+            file.seek(start - start % 4)
+            samples = memoryview(without_silence(file.read())).cast("h")[-2 * frames:]
+        return len(samples) == 2 * frames and samples[::2] == samples[1::2]
+    wait_for("monaural sound", monaural)
 
 
 def shown_window(name):
@@ -188,7 +203,10 @@ def main(program, seed):
             logged = [read_wav(fork), read_wav(tune)]
             run_the_playlist(tune)
             subprocess.run([program], check=True, timeout=PATIENCE)  # a second player ends at once
-            press("F9", "alt+F4")
+            stereo_until = device.stat().st_size
+            press("F9")
+            wait_for_monaural_sound(device, stereo_until)
+            press("alt+F4")
             assert player.wait(PATIENCE) == 0
 
         heard = without_silence(device.read_bytes())
