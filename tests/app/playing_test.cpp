@@ -182,14 +182,15 @@ TEST_F(Playing, RandomPlaySilencesTheLastTuneOfAListThatHasRunOut) {
     Launch("LoopPlaylist=0\n");
     OpenPlayList("quarth,01,50,0\nquarth,02,50,0");
     EXPECT_EQ(AwaitCommands(2), (Entries{{kQuarth, 1}, {kQuarth, 2}}));
-    QTest::qWait(250); // the tune sounds on after the list's end
+    // The tune sounds on after the list's end, from which the list has gone back to its first entry.
+    ASSERT_TRUE(Eventually([&] { return Line("PROGRAM").starts_with("000-000"); }));
     for (const bool random : {true, false}) {
         Action("RandomPlay").trigger();
         EXPECT_EQ(Action("RandomPlay").isChecked(), random);
     }
-    EXPECT_EQ(AwaitCommands(4), (Entries{{kQuarth, 1}, {kQuarth, 2}, {kQuarth, kStop}, {kQuarth, kStop}}));
-    QTest::qWait(100);
-    EXPECT_EQ(commands.Read().size(), 4U);
+    Press(Qt::Key_Return); // what the switches sent reaches the board before this stop
+    EXPECT_EQ(AwaitCommands(5),
+              (Entries{{kQuarth, 1}, {kQuarth, 2}, {kQuarth, kStop}, {kQuarth, kStop}, {kQuarth, kStop}}));
 }
 
 TEST_F(Playing, RandomPlayTurnsAnyOtherValueThanOneOffAndShuffles) {
