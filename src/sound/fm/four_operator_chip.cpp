@@ -17,12 +17,13 @@ void CFourOperatorChip::Init(const FmSetup& setup, int clocksPerSample, CsmTimer
 }
 
 void CFourOperatorChip::SetClocksPerSample(int clocks) {
-    SetClocksPerSample(clocks, FM_MakeRates(m_setup.clock, m_setup.rate, clocks));
+    m_rates = FM_MakeRates(m_setup.clock, m_setup.rate, clocks);
+    SetClocksPerSample(clocks, m_rates);
 }
 
 void CFourOperatorChip::SetClocksPerSample(int clocks, const FmRates& rates) {
     m_nClocksPerSample = clocks;
-    m_rates = rates;
+    m_pRates = &rates;
 }
 
 void CFourOperatorChip::SetTimerClocks(int clocks) {

@@ -7,6 +7,11 @@ namespace vorna {
 
 // What the OPM and the OPN chips have in common: their channels, and the four registers of their timers.
 class CFourOperatorChip : public CFmInterface {
+public:
+    CFourOperatorChip() = default;
+    CFourOperatorChip(const CFourOperatorChip&) = delete; // it may point at its own rates
+    CFourOperatorChip& operator=(const CFourOperatorChip&) = delete;
+
 protected:
     enum TimerRegister { kTimerAHigh, kTimerALow, kTimerB, kTimerControl };
 
@@ -20,7 +25,9 @@ protected:
     void Init(const FmSetup& setup, int clocksPerSample, CsmTimer csm);
 
     void SetClocksPerSample(int clocks);
+    // The same with rates made beforehand, which stay where they are as long as the chip.
     void SetClocksPerSample(int clocks, const FmRates& rates);
+    const FmRates& Rates() const { return *m_pRates; }
 
     // Timer A counts in steps of so many clocks, and timer B sixteen times as slowly.
     void SetTimerClocks(int clocks);
@@ -29,7 +36,6 @@ protected:
 
     void RenderChannel(int channel, bool audible) { FM_CalcChannel(m_channels[channel], audible, m_output, m_scratch); }
 
-    FmRates m_rates;
     std::array<FmChannel, 8> m_channels{};
     CFmBuses m_output;
 
@@ -39,6 +45,8 @@ private:
     s64 CsmPeriod() const;
 
     CFmBuses m_scratch;
+    FmRates m_rates; // made for the clocks per sample last set without rates
+    const FmRates* m_pRates = &m_rates;
     int m_nClocksPerSample = 0;
     int m_nTimerClocks = 0;
     int m_nTimerA = 0;

@@ -97,7 +97,7 @@ void CFmOPM::WriteSlotRegister(int reg, int value) {
         m_notes[reg & 7].dt2[slot] = kDt2Offsets[value >> 6];
         channel.stale = true;
     }
-    FM_WriteSlot(channel, slot, kind, value, m_rates);
+    FM_WriteSlot(channel, slot, kind, value, Rates());
 }
 
 void CFmOPM::Refresh(int channel) {
@@ -106,7 +106,7 @@ void CFmOPM::Refresh(int channel) {
     std::array<FmPitch, 4> pitches;
     for (int slot = 0; slot < 4; ++slot)
         pitches[slot] = {m_phaseSteps[pitch + note.dt2[slot]], note.keyCode >> 2};
-    FM_RefreshChannel(m_channels[channel], pitches, m_rates);
+    FM_RefreshChannel(m_channels[channel], pitches, Rates());
 }
 
 void CFmOPM::Update(int frames) {

@@ -52,7 +52,7 @@ void COpnBase::WriteChannelRegister(int reg, int index, int value) {
     FmChannel& channel = m_channels[index];
     if (InRange(reg, kDtMul, kSsgEg - 1)) {
         const auto kind = static_cast<FmSlotRegister>((reg - kDtMul) / 0x10);
-        FM_WriteSlot(channel, kFmSlotOfRegister[Bits(reg, 2, 2)], kind, value, m_rates);
+        FM_WriteSlot(channel, kFmSlotOfRegister[Bits(reg, 2, 2)], kind, value, Rates());
     } else if (reg == kFNumber1) {
         WriteFNumber(m_frequencies[index], value);
         channel.stale = true;
@@ -73,7 +73,7 @@ void COpnBase::WriteChannelRegister(int reg, int index, int value) {
 void COpnBase::WriteFNumber(Frequency& frequency, int low) const {
     const int fNumber = Bits(frequency.high, 0, 3) << 8 | low;
     const int block = Bits(frequency.high, 3, 3);
-    frequency.pitch = {m_rates.freqBase * fNumber >> (10 - block), block << 2 | kNoteOfFNumber[fNumber >> 7]};
+    frequency.pitch = {Rates().freqBase * fNumber >> (10 - block), block << 2 | kNoteOfFNumber[fNumber >> 7]};
 }
 
 void COpnBase::Refresh(int channel) {
@@ -83,7 +83,7 @@ void COpnBase::Refresh(int channel) {
     std::array pitches = {own, own, own, own};
     if (channel == kCsmChannel && m_nControl & kThreeSlotModes)
         pitches = {m_slotFrequencies[1].pitch, m_slotFrequencies[2].pitch, m_slotFrequencies[0].pitch, own};
-    FM_RefreshChannel(m_channels[channel], pitches, m_rates);
+    FM_RefreshChannel(m_channels[channel], pitches, Rates());
 }
 
 void COpnBase::RenderChannel(int channel, bool audible) {

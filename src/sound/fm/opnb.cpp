@@ -18,8 +18,8 @@ void CFmOPNB::InitChip(Model model, const FmSetup& setup, SampleRom adpcmB, Samp
     InitSsg(buffers.ssg, -30);
     m_fmChannels = model == kYM2610B ? std::span<const int>(kSixFmChannels) : kFourFmChannels;
     m_buffers = buffers;
-    m_adpcmA.Init(adpcmA, m_rates.freqBase);
-    m_adpcmB.Init(adpcmB, m_rates.freqBase);
+    m_adpcmA.Init(adpcmA, Rates().freqBase);
+    m_adpcmB.Init(adpcmB, Rates().freqBase);
 }
 
 // The pitch of FM and ADPCM does not follow.
