@@ -17,12 +17,16 @@ constexpr auto MakeHandlers(HandlerOf handlerOf) {
     return make(std::make_integer_sequence<int, 256>());
 }
 
-// The cycles that are left of one Execute call. What it charges, the running CPU's guard earns; a core settles with
-// the guard before its Execute returns.
+// The cycles that are left of one Execute call, and what it may still run free. Only the cycles that the call was
+// given pass: what its last instruction takes beyond them the host drops, and they earn nothing. So the room for free
+// opcodes is counted against the budget: it is m_nFreeBase less the cycles left, or less none once they are
+// overdrawn, and moves only at a free opcode or a skip. A priced instruction stays one subtraction. A core settles
+// before its Execute returns, which hands the room back to the CPU's guard.
 class CCycleBudget {
 public:
     CCycleBudget() = default;
-    CCycleBudget(int cycles, CZeroCostGuard& guard) : m_nLeft(cycles), m_nUnsettled(cycles), m_pGuard(&guard) {}
+    CCycleBudget(int cycles, CZeroCostGuard& guard)
+        : m_nLeft(cycles), m_nFreeBase(guard.Room() + cycles), m_pGuard(&guard) {}
 
     int Left() const { return m_nLeft; }
 
@@ -33,33 +37,40 @@ public:
         return cost;
     }
 
-    // Both end the slice, and what they skip is not charged. The second keeps what has been overdrawn already.
-    void Zero() { Skip(m_nLeft); }
+    // Cycles that are priced, however few: an interrupt entry that the last call left to this one.
+    void Spend(int cycles) { m_nLeft -= cycles; }
+
+    // Both end the slice, and what they skip earns nothing. The second keeps what has been overdrawn already.
+    void Zero() {
+        m_nFreeBase -= Passing();
+        m_nLeft = 0;
+    }
     void SkipRest() {
         if (m_nLeft > 0)
-            Skip(m_nLeft);
+            Zero();
     }
 
-    void Settle() {
-        m_pGuard->Earn(m_nUnsettled - m_nLeft);
-        m_nUnsettled = m_nLeft;
-    }
+    void Settle() const { m_pGuard->SetRoom(Room()); }
 
 private:
-    int ChargeFreeOpcode() {
-        Settle();
-        const int cost = m_pGuard->Cost();
-        m_nUnsettled -= cost; // earns nothing
-        return cost;
+    // What is left of the cycles that pass.
+    int Passing() const { return m_nLeft > 0 ? m_nLeft : 0; }
+    int Room() const {
+        const int room = m_nFreeBase - Passing();
+        return room < CZeroCostGuard::kMostRoom ? room : CZeroCostGuard::kMostRoom;
     }
 
-    void Skip(int cycles) {
-        m_nLeft -= cycles;
-        m_nUnsettled -= cycles;
+    // A free opcode uses up room; a refused one costs a cycle instead, which leaves the room as it is.
+    int ChargeFreeOpcode() {
+        const int passing = Passing();
+        const int room = Room();
+        const bool refused = room <= 0;
+        m_nFreeBase = passing + room - (refused ? passing > 0 : 1);
+        return refused;
     }
 
     int m_nLeft = 0;
-    int m_nUnsettled = 0; // what was left when the guard last heard
+    int m_nFreeBase = 0; // the room, plus the cycles left that pass
     CZeroCostGuard* m_pGuard = nullptr;
 };
 

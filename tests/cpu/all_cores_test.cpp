@@ -175,6 +175,45 @@ const FreeOpcodeRow kFreeOpcodes[] = {
     Row<I8039State>("I8039", kI8039Core, AddressSpace::Narrow, 0x01, 0x00, 1), // undefined; NOP
 };
 
+// A CPU's whole memory, which counts the fetches of the free opcodes that the program has.
+class CFreeOpcodeCounter final : public CBusClient {
+public:
+    CFreeOpcodeCounter() : m_memory(0x10000), m_free(0x10000) {}
+
+    // Lays down an instruction, or a run of free opcodes.
+    void Put(int& address, const Bytes& bytes) {
+        for (const u8 byte : bytes)
+            m_memory[address++] = byte;
+    }
+    void PutFree(int& address, u8 opcode, int count) {
+        for (; count > 0; --count) {
+            m_free[address] = true;
+            m_memory[address++] = opcode;
+        }
+    }
+    void Fill(u8 opcode, bool free) {
+        std::ranges::fill(m_memory, opcode);
+        std::fill(m_free.begin(), m_free.end(), free);
+    }
+
+    long fetches = 0; // of free opcodes
+
+private:
+    int Read(int address) override {
+        address &= 0xFFFF;
+        fetches += m_free[address];
+        return m_memory[address];
+    }
+    void Write(int address, int value) override { m_memory[address & 0xFFFF] = value; }
+    int FetchOpcode(int address) override { return Read(address); }
+    int PortRead(int) override { return 0; }
+    void PortWrite(int, int) override {}
+    void InterruptReturn(InterruptReturnKind) override {}
+
+    Bytes m_memory;
+    std::vector<bool> m_free;
+};
+
 class FreeOpcodes : public testing::TestWithParam<FreeOpcodeRow> {
 protected:
     static constexpr int kRun = CZeroCostGuard::kFirstRun;
@@ -200,16 +239,17 @@ protected:
     CCpuRig rig;
 };
 
-// After the first run a NOP's cycles buy as many free opcodes, and the rest of a row costs a cycle each, however the
-// time is sliced.
-TEST_P(FreeOpcodes, RunOneForEachCycleChargedAfterTheFirstRun) {
+// After the first run the cycles of a NOP that pass buy as many free opcodes, and the rest of a row costs a cycle each,
+// however the time is sliced. In slices of 1 a NOP's second cycle never passes, so it buys one.
+TEST_P(FreeOpcodes, RunOneForEachCycleThatPassesAfterTheFirstRun) {
     const int nop = GetParam().nopCycles;
-    const int cycles = nop + (kRows - 2) * kRun; // the first row, then kRun for each of the others but the last
-    for (const int slice : {1, cycles}) {
+    for (const int slice : {1, nop, nop + (kRows - 2) * kRun}) {
+        const int nopPasses = std::min(nop, slice);
+        const int cycles =
+            nopPasses + (kRows - 2) * kRun; // the first row, then kRun for each of the others but the last
         Restart();
-        int used = 0;
-        while (used < cycles)
-            used += rig.core.execute(slice);
+        for (int elapsed = 0; elapsed < cycles; elapsed += slice)
+            rig.core.execute(slice);
         EXPECT_EQ(Pc(), (kRows - 1) * (kRun + 1)) << "in slices of " << slice;
     }
 }
@@ -233,7 +273,143 @@ TEST_P(FreeOpcodes, EachCpuHasItsOwnBound) {
     EXPECT_EQ(Pc(), kRun + 2);
 }
 
+// What a CPU saves up is capped, so that a long stretch of ordinary code cannot pay for a long stall: a flood after it
+// runs the cap and the first run free, and then costs a cycle each.
+TEST_P(FreeOpcodes, AFloodAfterALongStretchOfOrdinaryCodeRunsAtMostTheCapFree) {
+    constexpr int kStretch = 0x40000, kFlood = 10; // a stretch of four times the cap
+    for (const int slice : {40, kStretch}) {
+        CFreeOpcodeCounter memory;
+        CCpuSlots cpus;
+        cpus.Add(GetParam().core, kStretch, memory);
+        memory.Fill(GetParam().nop, false);
+        cpus.Reset();
+        cpus.PlanBlock(1.0, kStretch / slice);
+        for (int n = 0; n < kStretch / slice; ++n)
+            cpus.RunSlice();
+
+        memory.Fill(GetParam().free, true);
+        GetParam().core.execute(kFlood);
+        EXPECT_EQ(memory.fetches, CZeroCostGuard::kFirstRun + CZeroCostGuard::kMostSaved + kFlood)
+            << "after slices of " << slice;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cpu, FreeOpcodes, testing::ValuesIn(kFreeOpcodes), testing::PrintToStringParamName());
+
+// A loop that lines itself up with the slices and ends every one of them with the CPU's longest instruction, most of
+// which falls after the slice's end. Before it, each priced cycle of the slice is followed by a free opcode, and after
+// it come as many free opcodes as it took: what the loop could run if every cycle charged paid for one. Slices are of
+// an odd length.
+struct SliceEndingLoop {
+    const char* name;
+    const CpuCore& core;
+    // Writes the loop for slices of that length and points the CPU at it.
+    void (*build)(CFreeOpcodeCounter& memory, int slice);
+
+    friend void PrintTo(const SliceEndingLoop& row, std::ostream* out) { *out << row.name; }
+};
+
+template <typename State>
+void Point(const CpuCore& core, u16 pc, u16 s = 0) {
+    CpuContext context;
+    core.getContext(context);
+    State state = context.Load<State>();
+    state.pc = pc;
+    if constexpr (requires { state.s; })
+        state.s = s;
+    context.Store(state);
+    core.setContext(context);
+}
+
+// Each pass ends in an RTI, 19 cycles, whose frames wait on the stack.
+void M6800Loop(CFreeOpcodeCounter& memory, int slice) {
+    constexpr int kLoop = 0x1000, kRti = 19, kStack = 0x2000;
+    int at = kLoop;
+    memory.PutFree(at, 0x00, kRti);
+    for (int n = 0; n < (slice - 1) / 2; ++n) {
+        memory.Put(at, {0x01}); // NOP
+        memory.PutFree(at, 0x00, 2);
+    }
+    memory.Put(at, {0x3B});
+    for (at = kStack; at < 0xF000;)
+        memory.Put(at, {0xD0, 0, 0, 0, 0, kLoop >> 8, kLoop & 0xFF}); // CC, B, A, X, PC
+    Point<M6800State>(kM6800Core, kLoop, kStack - 1);
+}
+
+// Each pass ends in a SWI2, 20 cycles, whose vector leads back.
+void M6809Loop(CFreeOpcodeCounter& memory, int slice) {
+    constexpr int kLoop = 0x1000, kSwi2 = 20;
+    int at = kLoop;
+    memory.PutFree(at, 0x41, kSwi2);
+    for (int n = 0; n < (slice - 1) / 2; ++n) {
+        memory.Put(at, {0x12}); // NOP
+        memory.PutFree(at, 0x41, 2);
+    }
+    memory.Put(at, {0x10, 0x3F});
+    at = 0xFFF4;
+    memory.Put(at, {kLoop >> 8, kLoop & 0xFF});
+    Point<M6809State>(kM6809Core, kLoop, 0xF000);
+}
+
+// Each pass ends in a TIA of 26 bytes, 173 cycles, and a JMP of 4 starts the next slice.
+void H6280Loop(CFreeOpcodeCounter& memory, int slice) {
+    constexpr int kLoop = 0x0100, kJump = 4, kTransfer = 17 + 26 * 6;
+    int at = kLoop;
+    memory.PutFree(at, 0xD4, kTransfer + kJump); // CSH
+    for (int n = 0; n < (slice - 1 - kJump) / 2; ++n) {
+        memory.Put(at, {0xEA}); // NOP
+        memory.PutFree(at, 0xD4, 2);
+    }
+    memory.Put(at, {0xE3, 0x00, 0x10, 0x00, 0x18, 0x1A, 0x00}); // TIA $1000, $1800, 26
+    Point<H6280State>(kH6280Core, at);
+    memory.Put(at, {0x4C, kLoop & 0xFF, kLoop >> 8});
+}
+
+// Each pass ends in a JMP, 2 cycles, which is as long as an instruction gets.
+void I8039Loop(CFreeOpcodeCounter& memory, int slice) {
+    constexpr int kLoop = 0x10, kJump = 2;
+    int at = kLoop;
+    memory.PutFree(at, 0x01, kJump);
+    for (int n = 0; n < slice - 1; ++n) {
+        memory.Put(at, {0x00}); // NOP
+        memory.PutFree(at, 0x01, 1);
+    }
+    Point<I8039State>(kI8039Core, at);
+    memory.Put(at, {0x04, kLoop});
+}
+
+const SliceEndingLoop kSliceEndingLoops[] = {
+    {"M6800", kM6800Core, M6800Loop},
+    {"M6809", kM6809Core, M6809Loop},
+    {"H6280", kH6280Core, H6280Loop},
+    {"I8039", kI8039Core, I8039Loop},
+};
+
+class FreeOpcodesInSlices : public testing::TestWithParam<SliceEndingLoop> {};
+
+// The cycles that the last instruction of a slice takes beyond it never pass, and they earn nothing, so the host's
+// slices of a board's tick and longer allow one free opcode for each cycle of them, after the first run.
+TEST_P(FreeOpcodesInSlices, EarnOnlyTheCyclesThatPass) {
+    constexpr int kSlices = 1000;
+    for (const int slice : {15, 27, 39, 201}) {
+        CFreeOpcodeCounter memory;
+        CCpuSlots cpus;
+        cpus.Add(GetParam().core, slice * kSlices, memory);
+        cpus.Reset();
+        GetParam().build(memory, slice);
+        cpus.PlanBlock(1.0, kSlices);
+        ASSERT_EQ(cpus[0].cyclesPerSlice, slice);
+
+        for (int n = 0; n < kSlices; ++n)
+            cpus.RunSlice();
+        const long elapsed = long{slice} * kSlices;
+        EXPECT_LE(memory.fetches, elapsed + CZeroCostGuard::kFirstRun) << "in slices of " << slice;
+        EXPECT_GT(memory.fetches, elapsed / 2) << "in slices of " << slice;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cpu, FreeOpcodesInSlices, testing::ValuesIn(kSliceEndingLoops),
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace vorna::test

@@ -2,6 +2,8 @@
 
 #include "cpu/instruction_cases.h"
 
+#include <algorithm>
+
 namespace vorna::test {
 namespace {
 
@@ -84,8 +86,8 @@ TEST_F(M6800, RunsAProgramFromReset) {
     EXPECT_TRUE(Holds("@10=480107"));
 }
 
-// What the HD6301 added costs nothing, however long a program runs and however its time is sliced, as long as its
-// priced instructions pay for it.
+// What the HD6301 added costs nothing, however long a program runs and however a board slices its time, as long as
+// its priced instructions pay for it. The CPU's own clock is what it charges, overruns of the slices included.
 TEST_F(M6800, WordInstructionsAmidPricedOnesStayFree) {
     // Adds the word at $82 into the one at $80 sixteen times a pass, in 3 + 16 * (4 + 4) + 4 cycles.
     constexpr int kPassCycles = 135, kPasses = 100;
@@ -93,12 +95,12 @@ TEST_F(M6800, WordInstructionsAmidPricedOnesStayFree) {
     Poke(0xE000, Hex("CE 0010"             // LDX #16
                      "DC 80  D3 82  DD 80" // next: LDD $80; ADDD $82; STD $80
                      "09  26 F7  20 F2")); // DEX; BNE next; BRA to the start
-    for (const int slice : {1, kPassCycles, kPassCycles * kPasses}) {
+    for (const int slice : {15, 40, kPassCycles, kPassCycles * kPasses}) {
         Poke(0x80, Hex("0000 0001"));
         Reset();
         int used = 0;
         while (used < kPassCycles * kPasses)
-            used += Run(slice);
+            used += Run(std::min(slice, kPassCycles * kPasses - used));
         EXPECT_EQ(used, kPassCycles * kPasses) << "in slices of " << slice;
         EXPECT_TRUE(Holds("pc=E000 @80=0640")) << "in slices of " << slice;
     }

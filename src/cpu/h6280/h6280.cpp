@@ -447,12 +447,17 @@ void H6280_Reset(CMemoryBus& bus) {
     cpu.pc = ReadWord(kResetVector);
 }
 
+// An interrupt entry between calls is paid from the next call's cycles, and earns as an instruction does. One within a
+// call is told beyond the budget, which the host drops: it takes no time, and so earns nothing.
 int H6280_Execute(int cycles) {
-    budget = CCycleBudget(cycles - std::exchange(cpu.extraCycles, 0), cpu.freeOpcodes);
+    budget = CCycleBudget(cycles, cpu.freeOpcodes);
+    budget.Spend(std::exchange(cpu.extraCycles, 0));
     if (cpu.timerEnable)
         AdvanceTimer(cycles);
-    if (WaitsForTransfers(cycles))
+    if (WaitsForTransfers(cycles)) {
+        budget.Settle();
         return cycles;
+    }
 
     cpu.busy = true;
     do {
