@@ -2,6 +2,7 @@
 
 #include "cpu/zero_cost_guard.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -32,9 +33,10 @@ public:
 
     // Returns what it took, which for an instruction priced at 0 is up to the guard.
     int Charge(int cycles) {
-        const int cost = cycles ? cycles : ChargeFreeOpcode();
-        m_nLeft -= cost;
-        return cost;
+        if (!cycles)
+            return ChargeFreeOpcode();
+        m_nLeft -= cycles;
+        return cycles;
     }
 
     // Cycles that are priced, however few: an interrupt entry that the last call left to this one.
@@ -55,18 +57,22 @@ public:
 private:
     // What is left of the cycles that pass.
     int Passing() const { return m_nLeft > 0 ? m_nLeft : 0; }
-    int Room() const {
-        const int room = m_nFreeBase - Passing();
-        return room < CZeroCostGuard::kMostRoom ? room : CZeroCostGuard::kMostRoom;
-    }
+    int Room() const { return std::min(m_nFreeBase - Passing(), CZeroCostGuard::kMostRoom); }
 
-    // A free opcode uses up room; a refused one costs a cycle instead, which leaves the room as it is.
+    // A free opcode uses up room; a refused one costs a cycle instead, which leaves the room as it is. The first
+    // touches nothing but the room, for memory full of free opcodes waits on nothing else.
     int ChargeFreeOpcode() {
         const int passing = Passing();
-        const int room = Room();
-        const bool refused = room <= 0;
-        m_nFreeBase = passing + room - (refused ? passing > 0 : 1);
-        return refused;
+        const int room = m_nFreeBase - passing;
+        if (room > 0) [[likely]] {
+            if (room > CZeroCostGuard::kMostRoom) [[unlikely]]
+                m_nFreeBase = passing + CZeroCostGuard::kMostRoom;
+            --m_nFreeBase;
+            return 0;
+        }
+        m_nFreeBase -= passing > 0;
+        --m_nLeft;
+        return 1;
     }
 
     int m_nLeft = 0;
