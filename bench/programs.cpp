@@ -91,6 +91,19 @@ Bytes Hu6280FreeOpcodeProgram() {
     return rom;
 }
 
+Bytes Hu6280PaidFreeOpcodeProgram() {
+    constexpr int kPairs = 2040;
+    constexpr u8 kLdaImmediate = 0xA9, kCsh = 0xD4;
+
+    Bytes rom(0x20000);
+    auto code = std::ranges::copy(Bytes{0x78, 0xA9, 0xF8, 0x53, 0x02}, rom.begin()).out; // SEI; LDA #$F8; TAM #2
+    for (int i = 0; i < kPairs; ++i)
+        code = std::ranges::copy(Bytes{kLdaImmediate, kCsh, kCsh, kCsh}, code).out; // LDA #$D4; CSH; CSH
+    std::ranges::copy(Bytes{0xEE, 0x00, 0x20, 0x4C, 0x05, 0xE0}, code);             // INC $2000; JMP $E005
+    rom[0x1FFF] = 0xE0;
+    return rom;
+}
+
 Bytes Z80StartLineProgram(u16 line, u8 first, u8 second, u16 counter, std::initializer_list<MemoryWrite> setUp) {
     constexpr int kNmi = 0x66;
     constexpr int kStart = 0x70;

@@ -33,6 +33,10 @@ Bytes Z80StartLineProgram(u16 line, u8 first, u8 second, u16 counter, std::initi
 // which the cycle tables price at 0 and 2, and counts its rounds at 2000. Its ROM is 128 KB.
 Bytes Hu6280FreeOpcodeProgram();
 
+// For the same board: runs LDA # and two CSH by turns from the page that E000 shows after a reset, so that its
+// priced instructions pay for every free opcode as it comes. Its ROM is 128 KB.
+Bytes Hu6280PaidFreeOpcodeProgram();
+
 // These are the top 16 KB of the address space. The Motorola CPUs need RAM at 8000.
 Bytes M6809Program();
 Bytes M6800Program();
