@@ -19,19 +19,21 @@ protected:
     // Registers from 0x100 on are those of the second bank.
     using Writes = std::initializer_list<std::pair<int, int>>;
 
-    void Fresh(FmModel model, Writes writes = {}) {
+    // A `clock` of 0 is the model's usual one.
+    void Fresh(FmModel model, Writes writes = {}, int clock = 0) {
         const SampleRom roms[] = {{}, rom};
         const auto take = [&](auto& group) {
             slot = &group;
             chip = &group[1];
         };
+        const auto clockOr = [&](int usual) { return clock ? clock : usual; };
         Start([&](CBoardHost&) {
             switch (model) {
-            case kYM2151: return take(host.AddYM2151(2, 3'579'545, 4));
-            case kYM2203: return take(host.AddYM2203(2, 4'000'000, 4));
-            case kYM2610: return take(host.AddYM2610(2, 8'000'000, roms, roms, 4));
-            case kYM2610B: return take(host.AddYM2610B(2, 8'000'000, roms, roms, 4));
-            case kYM3438: return take(host.AddYM3438(2, 8'000'000, 4));
+            case kYM2151: return take(host.AddYM2151(2, clockOr(3'579'545), 4));
+            case kYM2203: return take(host.AddYM2203(2, clockOr(4'000'000), 4));
+            case kYM2610: return take(host.AddYM2610(2, clockOr(8'000'000), roms, roms, 4));
+            case kYM2610B: return take(host.AddYM2610B(2, clockOr(8'000'000), roms, roms, 4));
+            case kYM3438: return take(host.AddYM3438(2, clockOr(8'000'000), 4));
             }
         });
         chipEvents.clear();

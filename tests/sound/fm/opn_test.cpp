@@ -72,6 +72,35 @@ TEST_F(Opn, APrescalerSoundsTheSameWhateverWasSelectedBefore) {
     }
 }
 
+// 0x2E and 0x2F divide the clock by 36 and 24 where 0x2D divides it by 72, so the FM part sounds just as it does with
+// 0x2D at twice and three times the clock, in pitch and in every stage of the envelope. The SSG is muted: its divider
+// keeps another ratio, as 0x2F gives it twice the clock and 0x2D at three times the clock one and a half times.
+TEST_F(Opn, FasterPrescalersSoundAsTheSlowestAtAHigherClock) {
+    const auto play = [&](int select, int clock) {
+        Fresh(kYM2203, {{select, 0}}, clock);
+        Solo(0b111);
+        for (const int offset : {2, 6, 10, 14})
+            Write({{0x30 + offset, 0x01},
+                   {0x50 + offset, 0x11},
+                   {0x60 + offset, 0x10},
+                   {0x70 + offset, 0x0E},
+                   {0x80 + offset, 0x4A}});
+        Write({{0xB2, 0x07}, {0xA6, 0x24}, {0xA2, 0x0E}, {0x28, 0xF2}});
+        Samples sound = Listen(0.05);
+        Write({{0x28, 0x02}});
+        const Samples released = Listen(0.05);
+        sound.insert(sound.end(), released.begin(), released.end());
+        return sound;
+    };
+    for (const auto& [select, times] : {std::pair{0x2E, 2}, {0x2F, 3}}) {
+        const Samples sound = play(select, 4'000'000);
+        const Samples expected = play(0x2D, times * 4'000'000);
+        EXPECT_GT(RmsOf(sound), 1000) << "prescaler " << std::hex << select;
+        const auto firstDifference = std::ranges::mismatch(sound, expected).in1 - sound.begin();
+        EXPECT_EQ(firstDifference, std::ssize(sound)) << "prescaler " << std::hex << select;
+    }
+}
+
 TEST_F(Opn, SsgHasItsLevelAndItsMaskBits) {
     for (const auto& [model, bit, level] : {std::tuple{kYM2203, 3, 4348}, {kYM2610, 11, 5474}, {kYM2610B, 13, 5474}}) {
         Fresh(model, {{7, 0x3F}, {8, 15}});
