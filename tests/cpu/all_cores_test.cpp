@@ -195,6 +195,11 @@ public:
         std::ranges::fill(m_memory, opcode);
         std::fill(m_free.begin(), m_free.end(), free);
     }
+    // Fills the memory with a free opcode once the CPU has read so many bytes.
+    void FloodAfter(long reads, u8 opcode) {
+        m_nReadsToFlood = reads;
+        m_flood = opcode;
+    }
 
     long fetches = 0; // of free opcodes
 
@@ -202,7 +207,10 @@ private:
     int Read(int address) override {
         address &= 0xFFFF;
         fetches += m_free[address];
-        return m_memory[address];
+        const u8 value = m_memory[address];
+        if (--m_nReadsToFlood == 0)
+            Fill(m_flood, true);
+        return value;
     }
     void Write(int address, int value) override { m_memory[address & 0xFFFF] = value; }
     int FetchOpcode(int address) override { return Read(address); }
@@ -212,6 +220,8 @@ private:
 
     Bytes m_memory;
     std::vector<bool> m_free;
+    long m_nReadsToFlood = 0;
+    u8 m_flood = 0;
 };
 
 class FreeOpcodes : public testing::TestWithParam<FreeOpcodeRow> {
@@ -274,23 +284,22 @@ TEST_P(FreeOpcodes, EachCpuHasItsOwnBound) {
 }
 
 // What a CPU saves up is capped, so that a long stretch of ordinary code cannot pay for a long stall: a flood after it
-// runs the cap and the first run free, and then costs a cycle each.
+// runs the cap and the first run free, and then costs a cycle each, in the same slice as the stretch or in later ones.
 TEST_P(FreeOpcodes, AFloodAfterALongStretchOfOrdinaryCodeRunsAtMostTheCapFree) {
     constexpr int kStretch = 0x40000, kFlood = 10; // a stretch of four times the cap
-    for (const int slice : {40, kStretch}) {
+    constexpr int kCycles = kStretch + kFlood;
+    for (const int slices : {kCycles / 40, 1}) {
         CFreeOpcodeCounter memory;
         CCpuSlots cpus;
-        cpus.Add(GetParam().core, kStretch, memory);
+        cpus.Add(GetParam().core, kCycles, memory);
         memory.Fill(GetParam().nop, false);
         cpus.Reset();
-        cpus.PlanBlock(1.0, kStretch / slice);
-        for (int n = 0; n < kStretch / slice; ++n)
+        memory.FloodAfter(kStretch / GetParam().nopCycles, GetParam().free);
+        cpus.PlanBlock(1.0, slices);
+        for (int n = 0; n < slices; ++n)
             cpus.RunSlice();
-
-        memory.Fill(GetParam().free, true);
-        GetParam().core.execute(kFlood);
         EXPECT_EQ(memory.fetches, CZeroCostGuard::kFirstRun + CZeroCostGuard::kMostSaved + kFlood)
-            << "after slices of " << slice;
+            << "in " << slices << " slices";
     }
 }
 
