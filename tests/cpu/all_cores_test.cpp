@@ -145,8 +145,10 @@ struct FreeOpcodeRow {
     AddressSpace space;
     u8 free, nop;
     int nopCycles;
+    InterruptKind interrupt; // one that is served with the registers that a reset leaves
     int (*pc)(const CCpuRig&);
     void (*jump)(CCpuRig&, u16);
+    void (*prepare)(const CpuCore&);
 
     friend void PrintTo(const FreeOpcodeRow& row, std::ostream* out) { *out << row.name; }
 };
@@ -163,16 +165,31 @@ void JumpTo(CCpuRig& rig, u16 pc) {
     rig.Set(state);
 }
 
+// Puts the stack at 8000 and lets interrupts in.
 template <typename State>
-FreeOpcodeRow Row(const char* name, const CpuCore& core, AddressSpace space, u8 free, u8 nop, int nopCycles) {
-    return {name, core, space, free, nop, nopCycles, &PcOf<State>, &JumpTo<State>};
+void Prepare(const CpuCore& core) {
+    CpuContext context;
+    core.getContext(context);
+    State state = context.Load<State>();
+    if constexpr (requires { state.s; })
+        state.s = 0x8000;
+    if constexpr (requires { state.extIntEnable; })
+        state.extIntEnable = true;
+    context.Store(state);
+    core.setContext(context);
+}
+
+template <typename State>
+FreeOpcodeRow Row(const char* name, const CpuCore& core, AddressSpace space, u8 free, u8 nop, int nopCycles,
+                  InterruptKind interrupt) {
+    return {name, core, space, free, nop, nopCycles, interrupt, &PcOf<State>, &JumpTo<State>, &Prepare<State>};
 }
 
 const FreeOpcodeRow kFreeOpcodes[] = {
-    Row<M6800State>("M6800", kM6800Core, AddressSpace::Narrow, 0x00, 0x01, 2), // undefined; NOP
-    Row<M6809State>("M6809", kM6809Core, AddressSpace::Narrow, 0x41, 0x12, 2), // undefined; NOP
-    Row<H6280State>("H6280", kH6280Core, AddressSpace::Wide, 0xD4, 0xEA, 2),   // CSH; NOP
-    Row<I8039State>("I8039", kI8039Core, AddressSpace::Narrow, 0x01, 0x00, 1), // undefined; NOP
+    Row<M6800State>("M6800", kM6800Core, AddressSpace::Narrow, 0x00, 0x01, 2, IRQKIND_NMI),      // undefined; NOP
+    Row<M6809State>("M6809", kM6809Core, AddressSpace::Narrow, 0x41, 0x12, 2, IRQKIND_NMI),      // undefined; NOP
+    Row<H6280State>("H6280", kH6280Core, AddressSpace::Wide, 0xD4, 0xEA, 2, IRQKIND_NMI),        // CSH; NOP
+    Row<I8039State>("I8039", kI8039Core, AddressSpace::Narrow, 0x01, 0x00, 1, IRQKIND_EXTERNAL), // undefined; NOP
 };
 
 // A CPU's whole memory, which counts the fetches of the free opcodes that the program has.
@@ -182,8 +199,10 @@ public:
 
     // Lays down an instruction, or a run of free opcodes.
     void Put(int& address, const Bytes& bytes) {
-        for (const u8 byte : bytes)
+        for (const u8 byte : bytes) {
+            m_free[address] = false;
             m_memory[address++] = byte;
+        }
     }
     void PutFree(int& address, u8 opcode, int count) {
         for (; count > 0; --count) {
@@ -300,6 +319,30 @@ TEST_P(FreeOpcodes, AFloodAfterALongStretchOfOrdinaryCodeRunsAtMostTheCapFree) {
             cpus.RunSlice();
         EXPECT_EQ(memory.fetches, CZeroCostGuard::kFirstRun + CZeroCostGuard::kMostSaved + kFlood)
             << "in " << slices << " slices";
+    }
+}
+
+// An interrupt entry earns as an instruction does, for those of its cycles that pass. So in a flood, with an entry
+// between slices as without, every cycle either pays for a free opcode or goes to one that is refused.
+TEST_P(FreeOpcodes, AnInterruptEntryEarnsTheCyclesOfItThatPass) {
+    constexpr int kSlice = 10, kSlices = 4; // shorter than any entry but the I8039's
+    for (const bool interrupted : {false, true}) {
+        CFreeOpcodeCounter memory;
+        memory.Fill(GetParam().free, true);
+        for (const int vectors : {0x1FF0, 0xFFF0}) { // the Hu6280's and the others'
+            int at = vectors;
+            memory.Put(at, Bytes(16, GetParam().free));
+        }
+        CCpuSlots cpus;
+        cpus.Add(GetParam().core, kSlice * kSlices, memory);
+        cpus.Reset();
+        GetParam().prepare(GetParam().core);
+        cpus.PlanBlock(1.0, kSlices);
+        if (interrupted)
+            cpus.RaiseInterrupt(0, GetParam().interrupt, 0);
+        for (int n = 0; n < kSlices; ++n)
+            cpus.RunSlice();
+        EXPECT_EQ(memory.fetches, CZeroCostGuard::kFirstRun + kSlice * kSlices) << "interrupted " << interrupted;
     }
 }
 
