@@ -228,5 +228,87 @@ TEST_F(LoadDialog, SavesTheListedRows) {
     EXPECT_TRUE(messages.shown);
 }
 
+// The player runs in its own folder.
+class WorkingIn {
+public:
+    explicit WorkingIn(const std::filesystem::path& folder) { std::filesystem::current_path(folder); }
+    ~WorkingIn() { std::filesystem::current_path(m_former); }
+    WorkingIn(const WorkingIn&) = delete;
+    WorkingIn& operator=(const WorkingIn&) = delete;
+
+private:
+    const std::filesystem::path m_former = std::filesystem::current_path();
+};
+
+// What the user does in the file dialog.
+using SaveStep = std::function<void(QFileDialog&)>;
+
+SaveStep Type(const QString& name) {
+    return [=](QFileDialog& chooser) {
+        auto& edit = Child<QLineEdit>(chooser, "fileNameEdit");
+        QTest::mouseClick(&edit, Qt::LeftButton);
+        Retype(edit, name);
+        WithDialog<QMessageBox>([&] { QTest::keyClick(&edit, Qt::Key_Return); },
+                                [](QMessageBox& box) {
+                                    ADD_FAILURE() << box.text().toStdString();
+                                    box.reject();
+                                });
+    };
+}
+
+SaveStep DoubleClick(const QString& name) {
+    return [=](QFileDialog& chooser) {
+        auto& files = Child<QTreeView>(chooser, "treeView");
+        const auto entry = [&] {
+            const QModelIndexList found = files.model()->match(files.model()->index(0, 0, files.rootIndex()),
+                                                               Qt::DisplayRole, name, 1, Qt::MatchExactly);
+            return found.value(0);
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return entry().isValid(); })) << name.toStdString();
+        const QPoint place = files.visualRect(entry()).center();
+        QTest::mouseClick(files.viewport(), Qt::LeftButton, {}, place);
+        QTest::mouseDClick(files.viewport(), Qt::LeftButton, {}, place);
+    };
+}
+
+// A name is one in the folder shown, even where the player's own folder holds a folder of that name.
+TEST_F(LoadDialog, ANameIsSavedInTheFolderShownWithTheSuffix) {
+    for (const char* file : {"demo/a", "roms/a", "playlist/sub/a"})
+        folder.Write(file, "");
+    const WorkingIn player(folder.Path());
+    Open();
+
+    const std::pair<std::vector<SaveStep>, const char*> cases[] = {
+        {{Type("demo")}, "playlist/demo.vdl"},
+        {{Type("roms")}, "playlist/roms.vdl"},
+        {{Type("sub/"), Type("list")}, "playlist/sub/list.vdl"},
+        {{Type("sub"), Type("more")}, "playlist/sub/more.vdl"},
+        {{DoubleClick("sub"), Type("demo")}, "playlist/sub/demo.vdl"},
+        {{Type("sub/x")}, "playlist/sub/x.vdl"},
+    };
+    for (const auto& [steps, written] : cases) {
+        std::size_t taken = 0;
+        WithDialog<QFileDialog>(
+            [&] {
+                QTest::mouseClick(&*dialog, Qt::LeftButton, Qt::ControlModifier, {2, 2});
+            },
+            [&](QFileDialog& chooser) {
+                // Where the playlists were last opened from.
+                chooser.setDirectory(ToQString((folder / "playlist").string()));
+                chooser.activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&chooser));
+                while (chooser.isVisible() && taken < steps.size())
+                    steps[taken++](chooser);
+                if (chooser.isVisible())
+                    chooser.reject();
+            });
+        EXPECT_EQ(taken, steps.size()) << written;
+        EXPECT_THAT(ReadFile(folder / written), StartsWith("tetrisgm,")) << written;
+    }
+    EXPECT_THAT(messages.lines, IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "playlist/demo"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "playlist/sub/.vdl"));
+}
+
 } // namespace
 } // namespace vorna::test
