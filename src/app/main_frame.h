@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/icons.h"
+#include "app/type_ahead.h"
 #include "app/view.h"
 
 #include <QMainWindow>
@@ -56,6 +57,7 @@ private:
     void TickWhile(QAction* action, std::function<bool()> isOn);
     void UpdateTicks();
 
+    const CTypeAhead m_typeAhead; // before the view, whose dialogs it serves
     CVornaView* const m_pView;
     std::vector<Tick> m_ticks;
 };

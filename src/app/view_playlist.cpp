@@ -2,7 +2,6 @@
 
 #include "app/view.h"
 
-#include "app/dialogs/file_dialog.h"
 #include "common/text.h"
 
 #include <QClipboard>
@@ -28,7 +27,8 @@ int ToTicks(int milliseconds, int ticksPerMs) {
 void CVornaView::OnOpenPlayList() {
     OnCloseTitle();
 
-    CFileDialog dialog(this, {}, m_playlistDir, "PlayList(*.ini)");
+    m_pPlayListDialog = std::make_unique<CFileDialog>(this, QString(), m_playlistDir, "PlayList(*.ini)");
+    CFileDialog& dialog = *m_pPlayListDialog;
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setDefaultSuffix("ini");
     const bool accepted = dialog.exec() == QDialog::Accepted;

@@ -273,6 +273,64 @@ TEST_F(ViewTest, PlaylistDialogTakesItsCompletionListAlongWhenReturnClosesIt) {
     EXPECT_EQ(AwaitCommands(1), (Entries{{kCuebrick, 9}}));
 }
 
+// The window system hands a key to the window that had the keyboard when it was pressed, and a dialog that has closed
+// keeps it until the window manager gives it to the window below. Here the save-list dialog gets the Return that is
+// meant for the Load dialog, and the Load dialog the Ctrl+W and the Space that are meant for the player.
+TEST_F(ViewTest, KeysTypedAheadOfTheDialogsThatCloseReachTheWindowsBelow) {
+    folder.Write("dirlist.vdl", "");
+    Launch("SelInfo_idLast=63\n");
+    const auto typeAhead = [](QWindow* window, std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys) {
+        for (const auto& [key, held] : keys) {
+            if (!window || !window->handle()) // Qt drops it, having no window for it
+                continue;
+            // A hidden dialog that took the key could ask a question no one sees.
+            WithDialog<QMessageBox>([&] { QTest::keyClick(window, key, held); },
+                                    [](QMessageBox& box) {
+                                        ADD_FAILURE() << box.text().toStdString();
+                                        box.reject();
+                                    });
+        }
+    };
+    // As the window manager does. The window may close on a key that it is given.
+    const auto giveKeyboard = [](QWidget& window) {
+        bool given = false;
+        const QObject watching;
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &watching,
+                         [&](const QWindow* focus) { given = given || focus == window.windowHandle(); });
+        window.activateWindow();
+        return Eventually([&] { return given; });
+    };
+
+    WithDialog<QDialog>([&] { Action("Load").trigger(); },
+                        [&](QDialog& load) {
+                            QPointer<QWindow> chooser;
+                            WithDialog<QFileDialog>(
+                                [&] {
+                                    QTest::mouseClick(&load, Qt::LeftButton, kCtrl, {2, 2});
+                                },
+                                [&](QFileDialog& dialog) {
+                                    chooser = dialog.windowHandle();
+                                    dialog.setDirectory(folder.Path().c_str());
+                                    auto& name = Child<QLineEdit>(dialog, "fileNameEdit");
+                                    EXPECT_TRUE(giveKeyboard(dialog));
+                                    QTest::mouseClick(&name, Qt::LeftButton);
+                                    const auto popup = [] { return QApplication::activePopupWidget(); };
+                                    if (!Eventually([&] { return Retype(name, "dir"), popup(); }))
+                                        return dialog.reject();
+                                    QTest::keyClick(popup()->windowHandle(), Qt::Key_Return);
+                                });
+                            typeAhead(chooser, {{Qt::Key_Return, {}}});
+                            EXPECT_TRUE(giveKeyboard(load));
+                            typeAhead(load.windowHandle(), {{Qt::Key_W, kCtrl}, {Qt::Key_Space, {}}});
+                            if (load.isVisible())
+                                load.reject();
+                        });
+    EXPECT_THAT(ReadFile(folder / "dir.vdl"), HasSubstr("\ncuebrick,KONAMI,"));
+    EXPECT_TRUE(giveKeyboard(*frame));
+    EXPECT_EQ(AwaitCommands(1), (Entries{{kCuebrick, 5}}));
+    EXPECT_TRUE(Action("WAVfile").isChecked());
+}
+
 TEST_F(ViewTest, BackgroundIsTheSetsOwnBitmapOrTheChosenOne) {
     // As most programs write it today: the pixels do not follow the header at once.
     std::string withGap = Bitmap(Qt::red).insert(54, 68, '\x55');

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/dialogs/end_hidden.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -10,6 +12,9 @@ namespace vorna {
 // A file dialog that closes the completion list of its name field as it closes itself. Return in that list closes the
 // dialog, but the list stays open until the dialog is destroyed, and it has the keyboard: the keys pressed meanwhile,
 // while whoever opened the dialog works on the files, would be lost.
+//
+// Whoever opens one keeps it until the next opening: the window system may have handed the keys pressed just after
+// the Return that closes it to its windows, the list's or its own, and they reach no widget once those are gone.
 //
 // It also takes a typed name as one in the folder that it shows. Qt looks for a folder of that name in the working
 // directory instead, when it decides whether to add the default suffix and whether to go into the folder: with a
@@ -36,7 +41,7 @@ public:
     void done(int result) override {
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->hide();
-        QFileDialog::done(result);
+        EndHidden(*this, result); // QFileDialog::done() adds only what open() with a receiver needs
     }
 };
 

@@ -1,7 +1,7 @@
 #include "app/dialogs/load_dialog.h"
 
 #include "app/controls.h"
-#include "app/dialogs/file_dialog.h"
+#include "app/dialogs/end_hidden.h"
 #include "app/dialogs/rom_check.h"
 #include "app/qt_text.h"
 #include "common/text.h"
@@ -320,6 +320,10 @@ void CLoadDialog::accept() {
     QDialog::accept();
 }
 
+void CLoadDialog::done(int result) {
+    EndHidden(*this, result);
+}
+
 // Only now does the list know its height.
 void CLoadDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -338,7 +342,8 @@ void CLoadDialog::mousePressEvent(QMouseEvent* event) {
 }
 
 void CLoadDialog::SaveList(const QString& defaultName, std::string (*formatLine)(const TitleRecord&)) {
-    CFileDialog dialog(this);
+    m_pSaveDialog = std::make_unique<CFileDialog>(this);
+    CFileDialog& dialog = *m_pSaveDialog;
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter("all (*.*)");
     dialog.setDefaultSuffix(QFileInfo(defaultName).suffix());

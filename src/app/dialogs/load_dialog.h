@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dialogs/file_dialog.h"
 #include "app/settings_file.h"
 #include "common/message_sink.h"
 #include "files/title_table.h"
@@ -7,6 +8,7 @@
 #include <QDialog>
 #include <QIcon>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,7 @@ public:
     const TitleRecord* GetSelectedTitle() const { return m_pSelected; }
 
     void accept() override;
+    void done(int result) override;
 
 private:
     void showEvent(QShowEvent* event) override;
@@ -65,6 +68,7 @@ private:
     QCheckBox* m_pAvailable = nullptr;
     std::vector<int> m_rows; // indexes of TitleTable, as they are listed
     const TitleRecord* m_pSelected = nullptr;
+    std::unique_ptr<CFileDialog> m_pSaveDialog; // the last one, kept (see CFileDialog)
 };
 
 } // namespace vorna
