@@ -3,11 +3,11 @@
 namespace vorna {
 
 // The cycle tables give some opcodes no cost, so memory full of them would never use up a budget. A CPU runs at most
-// one of them for every cycle of its other instructions and interrupt entries that passes, after a first run of
-// kFirstRun: one that the bound refuses costs a cycle, and that cycle earns nothing. The guard lives in a core's
-// registers, so that it goes with its CPU through Execute calls, interrupts and context switches; a CPU whose registers
-// are all 0 has its first run still ahead. The budget of an Execute call does the counting (cpu/dispatch.h); the guard
-// keeps what is left between calls.
+// one of them for every cycle that passes, after a first run of kFirstRun: the cycles of its other instructions and
+// interrupt entries, and those that it waits, in WAI, SYNC or a jump to itself. One that the bound refuses costs a
+// cycle, and that cycle earns nothing. The guard lives in a core's registers, so that it goes with its CPU through
+// Execute calls, interrupts and context switches; a CPU whose registers are all 0 has its first run still ahead. The
+// budget of an Execute call does the counting (cpu/dispatch.h); the guard keeps what is left between calls.
 //
 // What a CPU saves up is capped at kMostSaved. Without a cap, a long stretch of ordinary code would pay for a stall
 // of any length later on. The price: a run of more than kFirstRun + kMostSaved free opcodes in a row is charged past

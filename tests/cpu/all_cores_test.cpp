@@ -153,28 +153,13 @@ struct FreeOpcodeRow {
     friend void PrintTo(const FreeOpcodeRow& row, std::ostream* out) { *out << row.name; }
 };
 
-template <typename State>
-int PcOf(const CCpuRig& rig) {
-    return rig.Get<State>().pc;
-}
-
-template <typename State>
-void JumpTo(CCpuRig& rig, u16 pc) {
-    State state = rig.Get<State>();
-    state.pc = pc;
-    rig.Set(state);
-}
-
-// Puts the stack at 8000 and lets interrupts in.
-template <typename State>
-void Prepare(const CpuCore& core) {
+// Changes the registers of the core's current CPU.
+template <typename State, typename Change>
+void Edit(const CpuCore& core, Change change) {
     CpuContext context;
     core.getContext(context);
     State state = context.Load<State>();
-    if constexpr (requires { state.s; })
-        state.s = 0x8000;
-    if constexpr (requires { state.extIntEnable; })
-        state.extIntEnable = true;
+    change(state);
     context.Store(state);
     core.setContext(context);
 }
@@ -182,7 +167,26 @@ void Prepare(const CpuCore& core) {
 template <typename State>
 FreeOpcodeRow Row(const char* name, const CpuCore& core, AddressSpace space, u8 free, u8 nop, int nopCycles,
                   InterruptKind interrupt) {
-    return {name, core, space, free, nop, nopCycles, interrupt, &PcOf<State>, &JumpTo<State>, &Prepare<State>};
+    return {
+        name,
+        core,
+        space,
+        free,
+        nop,
+        nopCycles,
+        interrupt,
+        [](const CCpuRig& rig) -> int { return rig.Get<State>().pc; },
+        [](CCpuRig& rig, u16 pc) { Edit<State>(rig.core, [pc](State& state) { state.pc = pc; }); },
+        // Puts the stack at 8000 and lets interrupts in.
+        [](const CpuCore& cpu) {
+            Edit<State>(cpu, [](State& state) {
+                if constexpr (requires { state.s; })
+                    state.s = 0x8000;
+                if constexpr (requires { state.extIntEnable; })
+                    state.extIntEnable = true;
+            });
+        },
+    };
 }
 
 const FreeOpcodeRow kFreeOpcodes[] = {
@@ -203,6 +207,11 @@ public:
             m_free[address] = false;
             m_memory[address++] = byte;
         }
+    }
+    // An instruction whose opcode is counted with the free ones.
+    void PutCounted(int& address, const Bytes& bytes) {
+        Put(address, bytes);
+        m_free[address - std::ssize(bytes)] = true;
     }
     void PutFree(int& address, u8 opcode, int count) {
         for (; count > 0; --count) {
@@ -363,14 +372,11 @@ struct SliceEndingLoop {
 
 template <typename State>
 void Point(const CpuCore& core, u16 pc, u16 s = 0) {
-    CpuContext context;
-    core.getContext(context);
-    State state = context.Load<State>();
-    state.pc = pc;
-    if constexpr (requires { state.s; })
-        state.s = s;
-    context.Store(state);
-    core.setContext(context);
+    Edit<State>(core, [=](State& state) {
+        state.pc = pc;
+        if constexpr (requires { state.s; })
+            state.s = s;
+    });
 }
 
 // Each pass ends in an RTI, 19 cycles, whose frames wait on the stack.
@@ -461,6 +467,251 @@ TEST_P(FreeOpcodesInSlices, EarnOnlyTheCyclesThatPass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cpu, FreeOpcodesInSlices, testing::ValuesIn(kSliceEndingLoops),
+                         testing::PrintToStringParamName());
+
+// Changes the program counter of the core's current CPU, and lays down a program there.
+template <typename State>
+void LayProgram(const CpuCore& core, CFreeOpcodeCounter& memory, int at, const Bytes& program) {
+    Edit<State>(core, [at](State& state) { state.pc = at; });
+    memory.Put(at, program);
+}
+
+// Every kind of wait, in memory full of free opcodes. An interrupt ends it and leads into them, but for the Hu6280's
+// wait for its block transfers, which ends by itself.
+struct Wait {
+    const char* name;
+    const FreeOpcodeRow& cpu;
+    void (*lay)(const CpuCore& core, CFreeOpcodeCounter& memory); // the program, at which it points the CPU
+    int cycles;                                                   // that the CPU waits, at least
+    bool interrupted = true;
+
+    friend void PrintTo(const Wait& wait, std::ostream* out) { *out << wait.name; }
+};
+
+template <typename State, u8... program>
+void LayWait(const CpuCore& core, CFreeOpcodeCounter& memory) {
+    LayProgram<State>(core, memory, 0x1000, {program...});
+}
+
+const Wait kWaits[] = {
+    {"M6800Wai", kFreeOpcodes[0], LayWait<M6800State, 0x3E>, 2000},
+    {"M6800BranchToItself", kFreeOpcodes[0], LayWait<M6800State, 0x20, 0xFE>, 2000},
+    {"M6809Sync", kFreeOpcodes[1], LayWait<M6809State, 0x13>, 2000},
+    {"M6809Cwai", kFreeOpcodes[1],
+     [](const CpuCore& core, CFreeOpcodeCounter& memory) {
+         int at = 0x1000;
+         memory.PutCounted(at, {0x3C, 0xFF}); // which the table prices at 0
+         Edit<M6809State>(core, [](M6809State& state) { state.pc = 0x1000; });
+     },
+     2000},
+    {"M6809BranchToItself", kFreeOpcodes[1], LayWait<M6809State, 0x20, 0xFE>, 2000},
+    {"M6809LongBranchToItself", kFreeOpcodes[1], LayWait<M6809State, 0x16, 0xFF, 0xFD>, 2000},
+    {"M6809JumpToItself", kFreeOpcodes[1], LayWait<M6809State, 0x7E, 0x10, 0x00>, 2000},
+    {"H6280BranchToItself", kFreeOpcodes[2], LayWait<H6280State, 0x80, 0xFE>, 2000},
+    {"H6280JumpToItself", kFreeOpcodes[2], LayWait<H6280State, 0x4C, 0x00, 0x10>, 2000},
+    // Two transfers of 32,968 bytes take 2,400 cycles more than the Hu6280 may lag behind. They write the free opcode
+    // that they read, away from those that run.
+    {"H6280Transfers", kFreeOpcodes[2],
+     [](const CpuCore& core, CFreeOpcodeCounter& memory) {
+         int at = 0x00F0;
+         memory.Put(at, {0xD4, 0xD4});
+         at = 0x0100;
+         for (int n = 0; n < 2; ++n)
+             memory.Put(at, {0xF3, 0xF0, 0x00, 0x00, 0x20, 0xC8, 0x80}); // TAI $00F0, $2000, $80C8
+         Edit<H6280State>(core, [](H6280State& state) {
+             state.pc = 0x0100;
+             state.mmr = {0, 1, 2, 3, 4, 5, 6, 7};
+         });
+     },
+     2'200, false},
+    // Its interrupt leads to a jump out of page 0, where the free opcodes would run into the loop.
+    {"I8039JumpToItself", kFreeOpcodes[3],
+     [](const CpuCore& core, CFreeOpcodeCounter& memory) {
+         int at = 3;
+         memory.Put(at, {0x24, 0x00}); // JMP $100
+         LayProgram<I8039State>(core, memory, 0x10, {0x04, 0x10});
+     },
+     2000},
+    {"I8039JumpToANopBeforeIt", kFreeOpcodes[3],
+     [](const CpuCore& core, CFreeOpcodeCounter& memory) {
+         int at = 3;
+         memory.Put(at, {0x24, 0x00});
+         LayProgram<I8039State>(core, memory, 0x10, {0x00, 0x04, 0x10});
+     },
+     2000},
+};
+
+class FreeOpcodesAfterWaits : public testing::TestWithParam<Wait> {};
+
+// The cycles that a CPU waits pass as those that it runs do, so each of them either pays for a free opcode or goes to
+// one that is refused, up to the cap on what the CPU saves.
+TEST_P(FreeOpcodesAfterWaits, EveryCycleThatPassesEarns) {
+    constexpr int kSlice = 40, kFlood = 10;
+    const Wait& wait = GetParam();
+    const int waiting = wait.cycles / kSlice, slices = waiting + kFlood;
+    CFreeOpcodeCounter memory;
+    memory.Fill(wait.cpu.free, true);
+    for (const int vectors : {0x1FF0, 0xFFF0}) { // the Hu6280's and the others', which are read but not run
+        int at = vectors;
+        memory.Put(at, Bytes(16, wait.cpu.free));
+    }
+    CCpuSlots cpus;
+    cpus.Add(wait.cpu.core, kSlice * slices, memory);
+    cpus.Reset();
+    wait.cpu.prepare(wait.cpu.core);
+    wait.lay(wait.cpu.core, memory);
+    cpus.PlanBlock(1.0, slices);
+
+    int flood = wait.interrupted ? waiting : -1; // the first slice of it
+    for (int n = 0; n < slices; ++n) {
+        if (n == waiting && wait.interrupted)
+            cpus.RaiseInterrupt(0, wait.cpu.interrupt, 0);
+        cpus.RunSlice();
+        if (flood < 0 && memory.fetches)
+            flood = n;
+    }
+    ASSERT_GE(flood, waiting);
+    const long before = long{flood} * kSlice, after = long{slices - flood} * kSlice;
+    EXPECT_EQ(memory.fetches, std::min(CZeroCostGuard::kFirstRun + before, long{CZeroCostGuard::kMostRoom}) + after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cpu, FreeOpcodesAfterWaits, testing::ValuesIn(kWaits), testing::PrintToStringParamName());
+
+// Priced instructions of `cycles` in all: `two` of 2 cycles, and one `odd` where the count is odd. False where they
+// cannot add up to it.
+bool PutPriced(CFreeOpcodeCounter& memory, int& at, int cycles, const Bytes& two, const Bytes& odd, int oddCycles) {
+    if (cycles % 2) {
+        if (cycles < oddCycles)
+            return false;
+        memory.Put(at, odd);
+        cycles -= oddCycles;
+    }
+    for (; cycles > 0; cycles -= 2)
+        memory.Put(at, two);
+    return true;
+}
+
+// A main loop that waits, and an interrupt routine of `pad` cycles of priced instructions, a run of free opcodes and
+// its return, whose fetches are counted.
+struct WaitingProgram {
+    const char* name;
+    const CpuCore& core;
+    InterruptKind interrupt;
+    std::vector<int> slices; // the boards' sizes, and 40
+    Bytes loop;              // at 0x1000, the I8039's at 0x10
+    int run;
+    bool (*lay)(CFreeOpcodeCounter& memory, const Bytes& loop, int run, int pad);
+
+    friend void PrintTo(const WaitingProgram& program, std::ostream* out) { *out << program.name; }
+};
+
+// The routine at 2000 runs LDD, ADDD and STD, which the table prices at 0.
+bool LayM6800(CFreeOpcodeCounter& memory, const Bytes& loop, int run, int pad) {
+    int at = 0xFFF8;
+    memory.Put(at, {0x20, 0x00});
+    at = 0x2000;
+    if (!PutPriced(memory, at, pad, {0x01}, {0x96, 0x00}, 3)) // NOP; LDAA $00
+        return false;
+    for (int n = 0; n < run / 3; ++n) {
+        memory.PutCounted(at, {0xDC, 0x80}); // LDD $80
+        memory.PutCounted(at, {0xD3, 0x82}); // ADDD $82
+        memory.PutCounted(at, {0xDD, 0x80}); // STD $80
+    }
+    memory.PutCounted(at, {0x3B});
+    LayProgram<M6800State>(kM6800Core, memory, 0x1000, loop);
+    Edit<M6800State>(kM6800Core, [](M6800State& state) { state.s = 0x7FFF; });
+    return true;
+}
+
+bool LayM6809(CFreeOpcodeCounter& memory, const Bytes& loop, int run, int pad) {
+    int at = 0xFFF8;
+    memory.Put(at, {0x20, 0x00});
+    at = 0x2000;
+    if (!PutPriced(memory, at, pad, {0x12}, {0xB6, 0x00, 0x00}, 5)) // NOP; LDA $0000
+        return false;
+    memory.PutFree(at, 0x41, run);
+    memory.PutCounted(at, {0x3B});
+    LayProgram<M6809State>(kM6809Core, memory, 0x1000, loop);
+    Edit<M6809State>(kM6809Core, [](M6809State& state) { state.s = 0x7FFF; });
+    return true;
+}
+
+// With the mappings of a reset, all of it lies in the first 8 KB, the stack at 0100.
+bool LayH6280(CFreeOpcodeCounter& memory, const Bytes& loop, int run, int pad) {
+    int at = 0x1FF8;
+    memory.Put(at, {0x00, 0x02});
+    at = 0x0200;
+    if (!PutPriced(memory, at, pad, {0xEA}, {0xAD, 0x00, 0x00}, 5)) // NOP; LDA $0000
+        return false;
+    memory.PutFree(at, 0xD4, run); // CSH
+    memory.PutCounted(at, {0x40});
+    LayProgram<H6280State>(kH6280Core, memory, 0x1000, loop);
+    return true;
+}
+
+bool LayI8039(CFreeOpcodeCounter& memory, const Bytes& loop, int run, int pad) {
+    int at = 3;
+    memory.Put(at, {0x04, 0x40}); // JMP $40
+    at = 0x40;
+    if (!PutPriced(memory, at, pad, {0x00, 0x00}, {0x00}, 1))
+        return false;
+    memory.PutFree(at, 0x01, run);
+    memory.PutCounted(at, {0x93}); // RETR
+    LayProgram<I8039State>(kI8039Core, memory, 0x10, loop);
+    return true;
+}
+
+const WaitingProgram kWaitingPrograms[] = {
+    {"M6800Wai", kM6800Core, IRQKIND_IRQ, {15, 20, 40}, {0x0E, 0x3E, 0x20, 0xFD}, 48, LayM6800}, // CLI; WAI; BRA
+    {"M6800BranchToItself", kM6800Core, IRQKIND_IRQ, {15, 20, 40}, {0x0E, 0x20, 0xFE}, 48, LayM6800},
+    {"M6809Sync", kM6809Core, IRQKIND_IRQ, {15, 40}, {0x1C, 0xEF, 0x13, 0x20, 0xFD}, 48, LayM6809}, // ANDCC #$EF
+    {"M6809Cwai", kM6809Core, IRQKIND_IRQ, {15, 40}, {0x3C, 0xEF, 0x20, 0xFC}, 48, LayM6809},
+    {"M6809BranchToItself", kM6809Core, IRQKIND_IRQ, {15, 40}, {0x1C, 0xEF, 0x20, 0xFE}, 48, LayM6809},
+    {"M6809JumpToItself", kM6809Core, IRQKIND_IRQ, {15, 40}, {0x1C, 0xEF, 0x7E, 0x10, 0x02}, 48, LayM6809},
+    {"H6280BranchToItself", kH6280Core, IRQKIND_IRQ, {40, 161}, {0x58, 0x80, 0xFE}, 200, LayH6280}, // CLI
+    {"H6280JumpToItself", kH6280Core, IRQKIND_IRQ, {40, 161}, {0x58, 0x4C, 0x01, 0x10}, 200, LayH6280},
+    {"I8039JumpToItself", kI8039Core, IRQKIND_EXTERNAL, {5, 40}, {0x05, 0x04, 0x11}, 100, LayI8039}, // EN I
+    {"I8039JumpToANopBeforeIt", kI8039Core, IRQKIND_EXTERNAL, {5, 40}, {0x05, 0x00, 0x04, 0x11}, 100, LayI8039},
+};
+
+class FreeOpcodesAfterAWait : public testing::TestWithParam<WaitingProgram> {};
+
+// An interrupt routine's free opcodes take no time, however long the CPU waited before it, with an interrupt every
+// 400 cycles or 10 slices. Their run starts at every alignment with the host's slices, after priced instructions of 2
+// cycles or more (the first instruction after an entry runs in the entry's slice, whatever is left of it). Where the
+// slice has one cycle left, a single free opcode refused would end it, and the rest of the run fall in the next.
+TEST_P(FreeOpcodesAfterAWait, AnInterruptRoutineRefusesNone) {
+    constexpr int kPeriods = 30;
+    const WaitingProgram& program = GetParam();
+    const long counted = program.run + 1; // with the return
+    for (const int slice : program.slices) {
+        const int perPeriod = std::max(10, 400 / slice);
+        for (int pad = 2; pad <= slice + 3; ++pad) {
+            CFreeOpcodeCounter memory;
+            CCpuSlots cpus;
+            cpus.Add(program.core, slice * perPeriod * kPeriods, memory);
+            cpus.Reset();
+            if (!program.lay(memory, program.loop, program.run, pad))
+                continue;
+            cpus.PlanBlock(1.0, perPeriod * kPeriods);
+            ASSERT_EQ(cpus[0].cyclesPerSlice, slice);
+
+            int split = 0;
+            for (int period = 0; period < kPeriods; ++period) {
+                for (int n = 0; n < perPeriod; ++n) {
+                    const long before = memory.fetches;
+                    cpus.RunSlice();
+                    split += memory.fetches != before && memory.fetches != before + counted;
+                }
+                cpus.RaiseInterrupt(0, program.interrupt, 0);
+            }
+            EXPECT_EQ(split, 0) << "in slices of " << slice << " after " << pad << " cycles";
+            EXPECT_EQ(memory.fetches, (kPeriods - 1) * counted) << "in slices of " << slice << " after " << pad;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cpu, FreeOpcodesAfterAWait, testing::ValuesIn(kWaitingPrograms),
                          testing::PrintToStringParamName());
 
 } // namespace

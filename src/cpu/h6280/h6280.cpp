@@ -448,13 +448,15 @@ void H6280_Reset(CMemoryBus& bus) {
 }
 
 // An interrupt entry between calls is paid from the next call's cycles, and earns as an instruction does. One within a
-// call is told beyond the budget, which the host drops: it takes no time, and so earns nothing.
+// call is told beyond the budget, which the host drops: it takes no time, and so earns nothing. A call that waits for
+// the transfers earns all of its cycles, as one that runs them does.
 int H6280_Execute(int cycles) {
     budget = CCycleBudget(cycles, cpu.freeOpcodes);
     budget.Spend(std::exchange(cpu.extraCycles, 0));
     if (cpu.timerEnable)
         AdvanceTimer(cycles);
     if (WaitsForTransfers(cycles)) {
+        budget.Zero();
         budget.Settle();
         return cycles;
     }

@@ -326,7 +326,7 @@ void M6800_Reset(CMemoryBus& bus) {
 
 [[gnu::flatten]] int M6800_Execute(int cycles) {
     if (cpu.pending & M6800_WAI)
-        return cycles;
+        return CCycleBudget::Wait(cycles, cpu.freeOpcodes);
 
     budget = CCycleBudget(cycles, cpu.freeOpcodes);
     do {

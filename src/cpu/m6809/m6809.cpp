@@ -479,7 +479,7 @@ void M6809_Reset(CMemoryBus& bus) {
 
 [[gnu::flatten]] int M6809_Execute(int cycles) {
     if (cpu.pending & (M6809_CWAI | M6809_SYNC))
-        return cycles;
+        return CCycleBudget::Wait(cycles, cpu.freeOpcodes);
 
     budget = CCycleBudget(cycles, cpu.freeOpcodes);
     do {
