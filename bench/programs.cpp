@@ -92,14 +92,17 @@ Bytes Hu6280FreeOpcodeProgram() {
 }
 
 Bytes Hu6280PaidFreeOpcodeProgram() {
-    constexpr int kPairs = 2040;
-    constexpr u8 kLdaImmediate = 0xA9, kCsh = 0xD4;
+    constexpr int kGroups = 63, kPairs = 32;
+    constexpr u8 kLdaImmediate = 0xA9, kCsh = 0xD4, kNop = 0xEA;
 
     Bytes rom(0x20000);
     auto code = std::ranges::copy(Bytes{0x78, 0xA9, 0xF8, 0x53, 0x02}, rom.begin()).out; // SEI; LDA #$F8; TAM #2
-    for (int i = 0; i < kPairs; ++i)
-        code = std::ranges::copy(Bytes{kLdaImmediate, kCsh, kCsh, kCsh}, code).out; // LDA #$D4; CSH; CSH
-    std::ranges::copy(Bytes{0xEE, 0x00, 0x20, 0x4C, 0x05, 0xE0}, code);             // INC $2000; JMP $E005
+    for (int group = 0; group < kGroups; ++group) {
+        for (int i = 0; i < kPairs; ++i)
+            code = std::ranges::copy(Bytes{kLdaImmediate, kCsh, kCsh, kCsh}, code).out; // LDA #$D4; CSH; CSH
+        *code++ = kNop;
+    }
+    std::ranges::copy(Bytes{0xEE, 0x00, 0x20, 0x4C, 0x05, 0xE0}, code); // INC $2000; JMP $E005
     rom[0x1FFF] = 0xE0;
     return rom;
 }

@@ -34,7 +34,8 @@ Bytes Z80StartLineProgram(u16 line, u8 first, u8 second, u16 counter, std::initi
 Bytes Hu6280FreeOpcodeProgram();
 
 // For the same board: runs LDA # and two CSH by turns from the page that E000 shows after a reset, so that its
-// priced instructions pay for every free opcode as it comes. Its ROM is 128 KB.
+// priced instructions pay for every free opcode as it comes, and a NOP after every 32 pairs. An LDA # that ends a
+// slice loses the cycle that it takes beyond it, which the NOPs make up for. Its ROM is 128 KB.
 Bytes Hu6280PaidFreeOpcodeProgram();
 
 // These are the top 16 KB of the address space. The Motorola CPUs need RAM at 8000.

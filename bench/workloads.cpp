@@ -264,7 +264,7 @@ std::vector<Workload> Workloads() {
         // Opcodes that cost no cycles, run from a page that the board decodes.
         StartLine("CAVEMAN NINJA, free", 1272, {{{"gl-07.rom"}, Hu6280FreeOpcodeProgram()},
                                                 {{"gl-06.rom", "mag-07.rom"}, Bytes(0x20000)}}),
-        // And as many as the priced ones pay for, from the page that a reset shows.
+        // And as many as the priced ones pay for, with a little to spare, from the page that a reset shows.
         StartLine("CAVEMAN NINJA, paid", 1272, {{{"gl-07.rom"}, Hu6280PaidFreeOpcodeProgram()},
                                                 {{"gl-06.rom", "mag-07.rom"}, Bytes(0x20000)}}),
     };
