@@ -84,7 +84,7 @@ private:
     }
 
     int m_nLeft = 0;
-    int m_nRoomAtEnd = 0; // the room, plus the cycles left that pass
+    int m_nRoomAtEnd = 0; // the room once the cycles left have passed: the room, plus those cycles
     CZeroCostGuard* m_pGuard = nullptr;
 };
 
