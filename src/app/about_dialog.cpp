@@ -8,7 +8,7 @@
 
 namespace vorna {
 
-CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
+CAboutDialog::CAboutDialog(QWidget* parent) : CEndsHidden(parent) {
     setWindowTitle("VORNA");
     setFont(FixedPitchFont(11));
 

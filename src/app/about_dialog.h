@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QDialog>
+#include "app/dialogs/end_hidden.h"
 
 namespace vorna {
 
-class CAboutDialog final : public QDialog {
+class CAboutDialog final : public CEndsHidden<QDialog> {
 public:
     explicit CAboutDialog(QWidget* parent);
 };

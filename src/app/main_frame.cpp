@@ -129,7 +129,7 @@ void CMainFrame::CreateHelpMenu() {
     QMenu* menu = AddMenu("HELP(&H)");
     AddCommand(menu, "KeyFunction(&K)\tF1", &CVornaView::OnKeyFunction);
     menu->addSeparator();
-    menu->addAction("Version(&A)...", this, [this] { CAboutDialog(this).exec(); });
+    menu->addAction("Version(&A)...", this, [this] { m_lastDialog.Open<CAboutDialog>(this).exec(); });
 }
 
 void CMainFrame::FillToolBar(QToolBar* toolBar, const SharedActions& shared) {

@@ -60,6 +60,7 @@ private:
     const CTypeAhead m_typeAhead; // before the view, whose dialogs it serves
     CVornaView* const m_pView;
     std::vector<Tick> m_ticks;
+    CLastDialog m_lastDialog;
 };
 
 } // namespace vorna

@@ -99,22 +99,22 @@ void CVornaView::Flip(int& setting) {
 // ---- The dialogs work on a copy, since the title plays on behind them. ----
 
 void CVornaView::OnDeviceSetting() {
-    PlayerSettings edited = m_settings;
-    if (CDeviceSettingDialog(edited, CSoundDevice::ListNames(), this).exec() == QDialog::Accepted)
-        RestartWith(edited);
+    m_edited = m_settings;
+    if (m_lastDialog.Open<CDeviceSettingDialog>(m_edited, CSoundDevice::ListNames(), this).exec() == QDialog::Accepted)
+        RestartWith(m_edited);
 }
 
 void CVornaView::OnSystemSetting() {
-    PlayerSettings edited = m_settings;
-    if (CSystemSettingDialog(edited, IsWinNT(), this).exec() == QDialog::Accepted) {
-        RestartWith(edited);
+    m_edited = m_settings;
+    if (m_lastDialog.Open<CSystemSettingDialog>(m_edited, IsWinNT(), this).exec() == QDialog::Accepted) {
+        RestartWith(m_edited);
         m_availability.clear();
     }
 }
 
 void CVornaView::OnColorSetting() {
     ColorSettings& colors = m_settings; // which the audio thread never reads
-    if (CColorsDialog(colors, m_setup.programDirectory, this).exec() != QDialog::Accepted)
+    if (m_lastDialog.Open<CColorsDialog>(colors, m_setup.programDirectory, this).exec() != QDialog::Accepted)
         return;
     SaveSettings();
     m_messageWindow.SetColors(colors);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/background.h"
-#include "app/dialogs/file_dialog.h"
+#include "app/dialogs/end_hidden.h"
 #include "app/dialogs/load_dialog.h"
 #include "app/level_meter.h"
 #include "app/playlist.h"
@@ -212,8 +212,9 @@ private:
     CMixingWindow m_mixingWindow{this};
     CDeviceChannelWindow m_channelWindow{this};
     CToolWindowPlaces m_toolPlaces{m_messageWindow, m_mixingWindow, m_channelWindow};
-    std::unique_ptr<CLoadDialog> m_pLoadDialog;     // made when it is first needed, and kept
-    std::unique_ptr<CFileDialog> m_pPlayListDialog; // the last one, kept (see CFileDialog)
+    std::unique_ptr<CLoadDialog> m_pLoadDialog; // made when it is first needed, and kept
+    PlayerSettings m_edited;                    // by the setting dialogs, since the title plays on behind them
+    CLastDialog m_lastDialog;                   // the last of the others
     bool m_bOnScreen = false;
 
     CBackground m_background;

@@ -2,9 +2,10 @@
 
 #include "app/view.h"
 
+#include "app/dialogs/message_box.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
 
 namespace vorna {
 
@@ -20,8 +21,9 @@ constexpr std::array KeyHelpLines = {
     "",
 };
 
-bool ConfirmLoadLog(QWidget* parent) {
-    return QMessageBox::question(parent, "???", "Make ALL ROMLOAD log.\nAre you sure?") == QMessageBox::Yes;
+bool ConfirmLoadLog(CLastDialog& last, QWidget* parent) {
+    return ShowMessageBox(last, QMessageBox::Question, parent, "???", "Make ALL ROMLOAD log.\nAre you sure?",
+                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 } // namespace
@@ -47,7 +49,7 @@ void CVornaView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Up: return OnVolumeUp();
     case Qt::Key_Down: return OnVolumeDown();
     case Qt::Key_S:
-        if (held.testFlags(Qt::ControlModifier | Qt::ShiftModifier) && ConfirmLoadLog(this))
+        if (held.testFlags(Qt::ControlModifier | Qt::ShiftModifier) && ConfirmLoadLog(m_lastDialog, this))
             MakeLoadLog();
         return;
     default: return QWidget::keyPressEvent(event);

@@ -2,6 +2,7 @@
 
 #include "app/view.h"
 
+#include "app/dialogs/file_dialog.h"
 #include "common/text.h"
 
 #include <QClipboard>
@@ -27,8 +28,7 @@ int ToTicks(int milliseconds, int ticksPerMs) {
 void CVornaView::OnOpenPlayList() {
     OnCloseTitle();
 
-    m_pPlayListDialog = std::make_unique<CFileDialog>(this, QString(), m_playlistDir, "PlayList(*.ini)");
-    CFileDialog& dialog = *m_pPlayListDialog;
+    CFileDialog& dialog = m_lastDialog.Open<CFileDialog>(this, QString(), m_playlistDir, "PlayList(*.ini)");
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setDefaultSuffix("ini");
     const bool accepted = dialog.exec() == QDialog::Accepted;

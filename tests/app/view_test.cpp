@@ -34,6 +34,34 @@ protected:
         EXPECT_TRUE(WithDialog<QMessageBox>([&] { QTest::keyClick(&View(), Qt::Key_S, kCtrl | kShift); },
                                             [&](QMessageBox& box) { box.button(answer)->click(); }));
     }
+
+    // As the window system hands keys to a window that had the keyboard when they were pressed, and may be hidden.
+    static void TypeAhead(QWindow* window, std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys,
+                          QTest::KeyAction action = QTest::Click) {
+        for (const auto& [key, held] : keys) {
+            if (!window || !window->handle()) // Qt drops it, having no window for it
+                continue;
+            // A hidden dialog that took the key could ask a question no one sees.
+            const QWidget* const open = QApplication::activeModalWidget();
+            WithDialog<QMessageBox>([&] { QTest::keyEvent(action, window, key, held); },
+                                    [&](QMessageBox& box) {
+                                        if (&box == open)
+                                            return;
+                                        ADD_FAILURE() << box.text().toStdString();
+                                        box.reject();
+                                    });
+        }
+    }
+
+    // As the window manager does. The window may close on a key that it is given.
+    static bool GiveKeyboard(QWidget& window) {
+        bool given = QGuiApplication::focusWindow() == window.windowHandle();
+        const QObject watching;
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &watching,
+                         [&](const QWindow* focus) { given = given || focus == window.windowHandle(); });
+        window.activateWindow();
+        return Eventually([&] { return given; });
+    }
 };
 
 TEST_F(ViewTest, PanelShowsTheTitleThatIsChosenInTheLoadDialogAndCancelLeavesNone) {
@@ -279,28 +307,6 @@ TEST_F(ViewTest, PlaylistDialogTakesItsCompletionListAlongWhenReturnClosesIt) {
 TEST_F(ViewTest, KeysTypedAheadOfTheDialogsThatCloseReachTheWindowsBelow) {
     folder.Write("dirlist.vdl", "");
     Launch("SelInfo_idLast=63\n");
-    const auto typeAhead = [](QWindow* window, std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys) {
-        for (const auto& [key, held] : keys) {
-            if (!window || !window->handle()) // Qt drops it, having no window for it
-                continue;
-            // A hidden dialog that took the key could ask a question no one sees.
-            WithDialog<QMessageBox>([&] { QTest::keyClick(window, key, held); },
-                                    [](QMessageBox& box) {
-                                        ADD_FAILURE() << box.text().toStdString();
-                                        box.reject();
-                                    });
-        }
-    };
-    // As the window manager does. The window may close on a key that it is given.
-    const auto giveKeyboard = [](QWidget& window) {
-        bool given = false;
-        const QObject watching;
-        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &watching,
-                         [&](const QWindow* focus) { given = given || focus == window.windowHandle(); });
-        window.activateWindow();
-        return Eventually([&] { return given; });
-    };
-
     WithDialog<QDialog>([&] { Action("Load").trigger(); },
                         [&](QDialog& load) {
                             QPointer<QWindow> chooser;
@@ -312,23 +318,62 @@ TEST_F(ViewTest, KeysTypedAheadOfTheDialogsThatCloseReachTheWindowsBelow) {
                                     chooser = dialog.windowHandle();
                                     dialog.setDirectory(folder.Path().c_str());
                                     auto& name = Child<QLineEdit>(dialog, "fileNameEdit");
-                                    EXPECT_TRUE(giveKeyboard(dialog));
+                                    EXPECT_TRUE(GiveKeyboard(dialog));
                                     QTest::mouseClick(&name, Qt::LeftButton);
                                     const auto popup = [] { return QApplication::activePopupWidget(); };
                                     if (!Eventually([&] { return Retype(name, "dir"), popup(); }))
                                         return dialog.reject();
                                     QTest::keyClick(popup()->windowHandle(), Qt::Key_Return);
                                 });
-                            typeAhead(chooser, {{Qt::Key_Return, {}}});
-                            EXPECT_TRUE(giveKeyboard(load));
-                            typeAhead(load.windowHandle(), {{Qt::Key_W, kCtrl}, {Qt::Key_Space, {}}});
+                            TypeAhead(chooser, {{Qt::Key_Return, {}}});
+                            EXPECT_TRUE(GiveKeyboard(load));
+                            TypeAhead(load.windowHandle(), {{Qt::Key_W, kCtrl}, {Qt::Key_Space, {}}});
                             if (load.isVisible())
                                 load.reject();
                         });
     EXPECT_THAT(ReadFile(folder / "dir.vdl"), HasSubstr("\ncuebrick,KONAMI,"));
-    EXPECT_TRUE(giveKeyboard(*frame));
+    EXPECT_TRUE(GiveKeyboard(*frame));
     EXPECT_EQ(AwaitCommands(1), (Entries{{kCuebrick, 5}}));
     EXPECT_TRUE(Action("WAVfile").isChecked());
+}
+
+// The player keeps its message boxes and its other dialogs after they close, hidden, and their windows pass on the keys
+// typed just after the key that closed them.
+TEST_F(ViewTest, KeysTypedAheadOfAMessageBoxOrASettingDialogsCloseReachTheWindowsBelow) {
+    Launch();
+    Load(kQuarth);
+    QPointer<QWindow> setting;
+    WithDialog<QDialog>(
+        [&] { Action("SystemSetting").trigger(); },
+        [&](QDialog& dialog) {
+            setting = dialog.windowHandle();
+            Retype(Child<QLineEdit>(dialog, "port"), "0");
+            QPointer<QWindow> warning;
+            WithDialog<QMessageBox>([&] { Button(dialog, "OK").click(); },
+                                    [&](QMessageBox& box) {
+                                        warning = box.windowHandle();
+                                        EXPECT_TRUE(GiveKeyboard(box));
+                                        TypeAhead(warning, {{Qt::Key_Return, {}}});
+                                    });
+            TypeAhead(warning, {{Qt::Key_2, {}}, {Qt::Key_4, {}}, {Qt::Key_0, {}}, {Qt::Key_Return, {}}});
+            EXPECT_TRUE(GiveKeyboard(dialog));
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+    EXPECT_EQ(View().Settings().SBport, 0x240);
+    TypeAhead(setting, {{Qt::Key_Right, {}}});
+
+    EXPECT_TRUE(GiveKeyboard(*frame));
+    QPointer<QWindow> question;
+    WithDialog<QMessageBox>([&] { QTest::keyClick(&View(), Qt::Key_S, kCtrl | kShift); },
+                            [&](QMessageBox& box) {
+                                question = box.windowHandle();
+                                EXPECT_TRUE(GiveKeyboard(box));
+                                TypeAhead(question, {{Qt::Key_Escape, {}}});
+                            });
+    TypeAhead(question, {{Qt::Key_Space, {}}});
+    EXPECT_TRUE(GiveKeyboard(*frame));
+    EXPECT_EQ(AwaitCommands(1), (Entries{{kQuarth, 6}}));
 }
 
 TEST_F(ViewTest, BackgroundIsTheSetsOwnBitmapOrTheChosenOne) {

@@ -84,7 +84,7 @@ QGridLayout* CreateColorGrid(QWidget* group) {
 } // namespace
 
 CColorsDialog::CColorsDialog(ColorSettings& settings, const std::filesystem::path& programDirectory, QWidget* parent)
-    : QDialog(parent), m_settings(settings), m_bitmapNames(1) {
+    : CEndsHidden(parent), m_settings(settings), m_bitmapNames(1) {
     setWindowTitle("Colors");
     for (const std::filesystem::path& file : FilesInFolder(ResolvePath("bitmap", programDirectory))) {
         if (ToLower(file.native()).ends_with(".bmp"))
@@ -156,9 +156,9 @@ void CColorsDialog::AddColorRow(QGridLayout* grid, const QString& label, int ind
 }
 
 void CColorsDialog::PickColor(int index) {
-    const QColor color = QColorDialog::getColor(ToQColor(m_swatches[index]->GetColor()), this);
-    if (color.isValid())
-        m_swatches[index]->SetColor(FromQColor(color));
+    auto& picker = m_lastPicker.Open<CEndsHidden<QColorDialog>>(ToQColor(m_swatches[index]->GetColor()), this);
+    if (picker.exec() == QDialog::Accepted)
+        m_swatches[index]->SetColor(FromQColor(picker.currentColor()));
 }
 
 void CColorsDialog::ApplyPreset(int row) {

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/dialogs/end_hidden.h"
 #include "common/player_settings.h"
-
-#include <QDialog>
 
 #include <array>
 #include <filesystem>
@@ -18,7 +17,7 @@ namespace vorna {
 class CColorSwatch;
 
 // The colours and the background of the main window. The settings are written only by OK.
-class CColorsDialog final : public QDialog {
+class CColorsDialog final : public CEndsHidden<QDialog> {
 public:
     static constexpr int kColorCount = 7;
 
@@ -41,6 +40,7 @@ private:
     std::array<CColorSwatch*, kColorCount> m_swatches{};
     QComboBox* m_pBitmap = nullptr;
     QCheckBox* m_pSyncRomName = nullptr;
+    CLastDialog m_lastPicker;
 };
 
 } // namespace vorna

@@ -1,6 +1,7 @@
 #include "app/dialogs/device_setting_dialog.h"
 
 #include "app/controls.h"
+#include "app/dialogs/message_box.h"
 #include "app/qt_text.h"
 #include "app/settings_file.h"
 #include "common/text.h"
@@ -10,7 +11,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRegularExpressionValidator>
 #include <QSlider>
 
@@ -59,7 +59,7 @@ QLineEdit* AddBufferControls(QBoxLayout* column, const QString& heading, int val
 
 CDeviceSettingDialog::CDeviceSettingDialog(PlayerSettings& settings, std::vector<std::string> deviceNames,
                                            QWidget* parent)
-    : QDialog(parent), m_settings(settings), m_deviceNames(std::move(deviceNames)) {
+    : CEndsHidden(parent), m_settings(settings), m_deviceNames(std::move(deviceNames)) {
     setWindowTitle("DeviceSetting");
 
     std::ranges::stable_sort(m_deviceNames, {}, [](const std::string& name) { return ToLower(name); });
@@ -110,8 +110,8 @@ void CDeviceSettingDialog::accept() {
 bool CDeviceSettingDialog::CheckRange(QLineEdit* edit) {
     if (InRange(edit->text().toInt(), kMinWaveBuf, kMaxWaveBuf))
         return true;
-    QMessageBox::warning(this, "VORNA",
-                         QString("Please enter a number from %1 to %2.").arg(kMinWaveBuf).arg(kMaxWaveBuf));
+    ShowMessageBox(m_lastBox, QMessageBox::Warning, this, "VORNA",
+                   QString("Please enter a number from %1 to %2.").arg(kMinWaveBuf).arg(kMaxWaveBuf));
     edit->setFocus();
     edit->selectAll();
     return false;

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/dialogs/end_hidden.h"
 #include "common/player_settings.h"
-
-#include <QDialog>
 
 #include <string>
 #include <vector>
@@ -13,7 +12,7 @@ class QLineEdit;
 namespace vorna {
 
 // The sound device, its rate and its buffering. The settings are written only by OK.
-class CDeviceSettingDialog final : public QDialog {
+class CDeviceSettingDialog final : public CEndsHidden<QDialog> {
 public:
     CDeviceSettingDialog(PlayerSettings& settings, std::vector<std::string> deviceNames, QWidget* parent = nullptr);
 
@@ -28,6 +27,7 @@ private:
     QComboBox* m_pRate = nullptr;
     QLineEdit* m_pBlockTime = nullptr;
     QLineEdit* m_pBlockCount = nullptr;
+    CLastDialog m_lastBox;
 };
 
 } // namespace vorna

@@ -1,7 +1,6 @@
 #include "app/dialogs/load_dialog.h"
 
 #include "app/controls.h"
-#include "app/dialogs/end_hidden.h"
 #include "app/dialogs/rom_check.h"
 #include "app/qt_text.h"
 #include "common/text.h"
@@ -156,8 +155,8 @@ std::string MakeDirLine(const TitleRecord& title) {
 
 CLoadDialog::CLoadDialog(const PlayerSettings& settings, const CTitleData& titleData, SelInfo& selInfo,
                          std::vector<AvailabilityEntry>& availability, CMessageSink& messages, QWidget* parent)
-    : QDialog(parent), m_settings(settings), m_titleData(titleData), m_selInfo(selInfo), m_availability(availability),
-      m_messages(messages), m_marks{DrawMark(false), DrawMark(true)} {
+    : CEndsHidden(parent), m_settings(settings), m_titleData(titleData), m_selInfo(selInfo),
+      m_availability(availability), m_messages(messages), m_marks{DrawMark(false), DrawMark(true)} {
     CreateList();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pList);
@@ -320,10 +319,6 @@ void CLoadDialog::accept() {
     QDialog::accept();
 }
 
-void CLoadDialog::done(int result) {
-    EndHidden(*this, result);
-}
-
 // Only now does the list know its height.
 void CLoadDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -342,8 +337,7 @@ void CLoadDialog::mousePressEvent(QMouseEvent* event) {
 }
 
 void CLoadDialog::SaveList(const QString& defaultName, std::string (*formatLine)(const TitleRecord&)) {
-    m_pSaveDialog = std::make_unique<CFileDialog>(this);
-    CFileDialog& dialog = *m_pSaveDialog;
+    CFileDialog& dialog = m_saveDialog.Open<CFileDialog>(this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter("all (*.*)");
     dialog.setDefaultSuffix(QFileInfo(defaultName).suffix());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dialogs/end_hidden.h"
 #include "app/dialogs/file_dialog.h"
 #include "app/settings_file.h"
 #include "common/message_sink.h"
@@ -8,7 +9,6 @@
 #include <QDialog>
 #include <QIcon>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,7 +23,7 @@ namespace vorna {
 // The player keeps one for good. Qt's style caches what it draws under a key of each widget's palette, and each new
 // widget with colours of its own has a new key, so a new dialog for every load would leave behind cache entries that
 // are never drawn again.
-class CLoadDialog final : public QDialog {
+class CLoadDialog final : public CEndsHidden<QDialog> {
 public:
     // `selInfo` follows what the user does, also if the dialog is cancelled. An empty `availability` is filled, by a
     // search of the ROM folders if RomCheck is on; whoever keeps it for the next dialog saves that search. `messages`
@@ -39,7 +39,6 @@ public:
     const TitleRecord* GetSelectedTitle() const { return m_pSelected; }
 
     void accept() override;
-    void done(int result) override;
 
 private:
     void showEvent(QShowEvent* event) override;
@@ -68,7 +67,7 @@ private:
     QCheckBox* m_pAvailable = nullptr;
     std::vector<int> m_rows; // indexes of TitleTable, as they are listed
     const TitleRecord* m_pSelected = nullptr;
-    std::unique_ptr<CFileDialog> m_pSaveDialog; // the last one, kept (see CFileDialog)
+    CLastDialog m_saveDialog;
 };
 
 } // namespace vorna

@@ -1,6 +1,7 @@
 #include "app/dialogs/system_setting_dialog.h"
 
 #include "app/controls.h"
+#include "app/dialogs/message_box.h"
 #include "app/qt_text.h"
 #include "app/settings_file.h"
 
@@ -10,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRadioButton>
 
 #include <cstdlib>
@@ -45,7 +45,7 @@ void StoreDirectory(const QLineEdit* edit, std::string& value) {
 } // namespace
 
 CSystemSettingDialog::CSystemSettingDialog(PlayerSettings& settings, bool softwareOplOnly, QWidget* parent)
-    : QDialog(parent), m_settings(settings) {
+    : CEndsHidden(parent), m_settings(settings) {
     setWindowTitle("SystemSetting");
     m_pRomCheck = CreateCheckBox("RomCheck Enable", settings.RomCheck);
     m_pListTitle = CreateCheckBox("TitleTextEnumerateEnable", settings.ListTitle);
@@ -107,7 +107,7 @@ QWidget* CSystemSettingDialog::CreateOplGroup(bool softwareOplOnly) {
 void CSystemSettingDialog::accept() {
     const u16 port = static_cast<u16>(std::strtol(qPrintable(m_pPort->text()), nullptr, 16));
     if (port == 0) {
-        QMessageBox::warning(this, "VORNA", "Please enter PORTADDRESS.(hex)");
+        ShowMessageBox(m_lastBox, QMessageBox::Warning, this, "VORNA", "Please enter PORTADDRESS.(hex)");
         m_pPort->setFocus();
         m_pPort->selectAll();
         return;

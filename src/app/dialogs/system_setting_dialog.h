@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/dialogs/end_hidden.h"
 #include "common/player_settings.h"
-
-#include <QDialog>
 
 class QButtonGroup;
 class QCheckBox;
@@ -11,7 +10,7 @@ class QLineEdit;
 namespace vorna {
 
 // The folders, the ROM check and the way OPL chips are played. The settings are written only by OK.
-class CSystemSettingDialog final : public QDialog {
+class CSystemSettingDialog final : public CEndsHidden<QDialog> {
 public:
     // `softwareOplOnly` is what IsWinNT says.
     CSystemSettingDialog(PlayerSettings& settings, bool softwareOplOnly, QWidget* parent = nullptr);
@@ -31,6 +30,7 @@ private:
     QButtonGroup* m_pOplChoice = nullptr;
     QLineEdit* m_pPort = nullptr;
     QCheckBox* m_pVolumeAdjust = nullptr;
+    CLastDialog m_lastBox;
 };
 
 } // namespace vorna
