@@ -9,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using Entries = CCommandLog::Entries;
 
 constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
@@ -62,6 +63,29 @@ protected:
         window.activateWindow();
         return Eventually([&] { return given; });
     }
+};
+
+// The keys that reach the widgets of a window, whoever sends them.
+class CKeysReaching final : public QObject {
+public:
+    explicit CKeysReaching(const QWidget& window) : m_window(window) { qApp->installEventFilter(this); }
+    ~CKeysReaching() override { qApp->removeEventFilter(this); }
+    CKeysReaching(const CKeysReaching&) = delete;
+    CKeysReaching& operator=(const CKeysReaching&) = delete;
+
+    std::vector<std::string> keys;
+
+private:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        const bool press = event->type() == QEvent::KeyPress;
+        if ((press || event->type() == QEvent::KeyRelease) && receiver->isWidgetType() &&
+            static_cast<QWidget*>(receiver)->window() == &m_window)
+            keys.push_back((press ? "press " : "release ") +
+                           QKeySequence(static_cast<QKeyEvent*>(event)->key()).toString().toStdString());
+        return false;
+    }
+
+    const QWidget& m_window;
 };
 
 TEST_F(ViewTest, PanelShowsTheTitleThatIsChosenInTheLoadDialogAndCancelLeavesNone) {
@@ -374,6 +398,63 @@ TEST_F(ViewTest, KeysTypedAheadOfAMessageBoxOrASettingDialogsCloseReachTheWindow
     TypeAhead(question, {{Qt::Key_Space, {}}});
     EXPECT_TRUE(GiveKeyboard(*frame));
     EXPECT_EQ(AwaitCommands(1), (Entries{{kQuarth, 6}}));
+}
+
+// Here the completion list has closed as a name was picked in it, and the window system hands it the Return that
+// opens the question "... already exists", and the keys after it. They were typed before the question was there, and
+// must not answer it, nor may a key's release that the question gets. Only the keys typed after the answer go on.
+TEST_F(ViewTest, KeysTypedAheadOfAQuestionDoNotAnswerIt) {
+    folder.Write("dir.vdl", "kept");
+    Launch("SelInfo_idLast=63\n");
+    const auto answer = [&](QMessageBox& question, QWindow* list) {
+        EXPECT_THAT(question.text().toStdString(), HasSubstr("dir.vdl already exists."));
+        const CKeysReaching reaching(question);
+        EXPECT_TRUE(GiveKeyboard(question));
+        TypeAhead(list, {{Qt::Key_Y, {}}}, QTest::Press);
+        TypeAhead(list, {{Qt::Key_Return, {}}, {Qt::Key_Space, {}}, {Qt::Key_Escape, {}}});
+        TypeAhead(question.windowHandle(), {{Qt::Key_Y, {}}}, QTest::Release);
+        EXPECT_THAT(reaching.keys, IsEmpty());
+        EXPECT_TRUE(question.isVisible());
+        TypeAhead(question.windowHandle(), {{Qt::Key_Escape, {}}});
+    };
+
+    WithDialog<QDialog>(
+        [&] { Action("Load").trigger(); },
+        [&](QDialog& load) {
+            WithDialog<QFileDialog>(
+                [&] {
+                    QTest::mouseClick(&load, Qt::LeftButton, kCtrl, {2, 2});
+                },
+                [&](QFileDialog& dialog) {
+                    dialog.setDirectory(folder.Path().c_str());
+                    auto& name = Child<QLineEdit>(dialog, "fileNameEdit");
+                    EXPECT_TRUE(GiveKeyboard(dialog));
+                    QTest::mouseClick(&name, Qt::LeftButton);
+                    const auto popup = [] {
+                        return qobject_cast<QAbstractItemView*>(QApplication::activePopupWidget());
+                    };
+                    if (!Eventually([&] { return Retype(name, "dir"), popup(); }))
+                        return dialog.reject();
+                    QAbstractItemView& names = *popup();
+                    QTest::mouseClick(names.viewport(), Qt::LeftButton, {},
+                                      names.visualRect(names.model()->index(0, 0)).center());
+                    EXPECT_EQ(name.text(), "dir.vdl");
+
+                    QPointer<QWindow> question;
+                    EXPECT_TRUE(WithDialog<QMessageBox>([&] { QTest::keyClick(names.windowHandle(), Qt::Key_Return); },
+                                                        [&](QMessageBox& box) {
+                                                            question = box.windowHandle();
+                                                            answer(box, names.windowHandle());
+                                                        }));
+                    TypeAhead(question, {{Qt::Key_A, kCtrl}, {Qt::Key_X, {}}, {Qt::Key_Return, {}}});
+                    EXPECT_TRUE(GiveKeyboard(dialog));
+                    if (dialog.isVisible())
+                        dialog.reject();
+                });
+            load.reject();
+        });
+    EXPECT_EQ(ReadFile(folder / "dir.vdl"), "kept");
+    EXPECT_THAT(ReadFile(folder / "x.vdl"), HasSubstr("\ncuebrick,KONAMI,"));
 }
 
 TEST_F(ViewTest, BackgroundIsTheSetsOwnBitmapOrTheChosenOne) {
