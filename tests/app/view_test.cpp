@@ -457,6 +457,45 @@ TEST_F(ViewTest, KeysTypedAheadOfAQuestionDoNotAnswerIt) {
     EXPECT_THAT(ReadFile(folder / "x.vdl"), HasSubstr("\ncuebrick,KONAMI,"));
 }
 
+// Return typed ahead of a warning's close presses DeviceSetting's OK again, which brings the same warning anew: the
+// Space typed after that Return must not answer it. The box that the new one replaces goes only once Qt is done with
+// it.
+TEST_F(ViewTest, AKeyTypedAheadDoesNotAnswerTheWarningThatTheKeyBeforeItBrings) {
+    Launch();
+    bool warnedAgain = false, stayed = false;
+    WithDialog<QDialog>(
+        [&] { Action("DeviceSetting").trigger(); },
+        [&](QDialog& dialog) {
+            Retype(Child<QLineEdit>(dialog, "Timer Interval"), "0");
+            QPointer<QWindow> warning;
+            WithDialog<QMessageBox>([&] { Button(dialog, "OK").click(); },
+                                    [&](QMessageBox& box) {
+                                        warning = box.windowHandle();
+                                        EXPECT_TRUE(GiveKeyboard(box));
+                                        TypeAhead(warning, {{Qt::Key_Return, {}}});
+                                    });
+            TypeAhead(warning, {{Qt::Key_Return, {}}, {Qt::Key_Space, {}}});
+
+            QTimer watch; // for the warning that the held Return brings, inside the handing on of the keyboard
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box || warnedAgain)
+                    return;
+                warnedAgain = true;
+                EXPECT_TRUE(GiveKeyboard(*box));
+                stayed = box->isVisible();
+                box->reject();
+            });
+            watch.start(1);
+            EXPECT_TRUE(GiveKeyboard(dialog));
+            EXPECT_TRUE(Eventually([&] { return warnedAgain; }));
+            watch.stop();
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+    EXPECT_TRUE(stayed);
+}
+
 TEST_F(ViewTest, BackgroundIsTheSetsOwnBitmapOrTheChosenOne) {
     // As most programs write it today: the pixels do not follow the header at once.
     std::string withGap = Bitmap(Qt::red).insert(54, 68, '\x55');

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
-#include <memory>
 #include <utility>
 
 namespace vorna {
@@ -35,17 +35,24 @@ public:
 // keys pressed just after the one that closed it to its window, and they reach no widget once that is gone.
 class CLastDialog {
 public:
-    // Makes a dialog, in place of the last.
+    CLastDialog() = default;
+    ~CLastDialog() { delete m_pDialog; }
+    CLastDialog(const CLastDialog&) = delete;
+    CLastDialog& operator=(const CLastDialog&) = delete;
+
+    // Makes a dialog, in place of the last. A key typed ahead may open it while Qt still works on the last one, which
+    // is handing the keyboard on, so that one goes once Qt is back in the event loop.
     template <typename Dialog, typename... Args>
     Dialog& Open(Args&&... args) {
-        auto dialog = std::make_unique<Dialog>(std::forward<Args>(args)...);
-        Dialog& opened = *dialog;
-        m_pDialog = std::move(dialog);
-        return opened;
+        if (m_pDialog)
+            m_pDialog->deleteLater();
+        auto* dialog = new Dialog(std::forward<Args>(args)...);
+        m_pDialog = dialog;
+        return *dialog;
     }
 
 private:
-    std::unique_ptr<QDialog> m_pDialog;
+    QPointer<QDialog> m_pDialog; // which its parent may delete first
 };
 
 } // namespace vorna
